@@ -1,0 +1,102 @@
+#include "TabbedListWidget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws an entry's tab-separated pieces at the list's stops, scrolled sideways.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(TabbedListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        }
+        painter->save();
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(opt.font);
+        const QList<int> stops = list_->TabStopPixels();
+        const QStringList pieces = text.split(QLatin1Char('\t'));
+        const int scroll = list_->horizontalScrollBar()->value();
+        const QFontMetrics metrics(opt.font);
+        int x = 2;
+        int nextStop = 0;
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0) {
+                while (nextStop < stops.size() && stops[nextStop] <= x) {
+                    ++nextStop;
+                }
+                x = nextStop < stops.size() ? stops[nextStop]
+                                            : x + metrics.horizontalAdvance(QLatin1Char(' ')) * 8;
+            }
+            const QRect r(opt.rect.left() + x - scroll, opt.rect.top(),
+                          metrics.horizontalAdvance(pieces[i]) + 1, opt.rect.height());
+            painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, pieces[i]);
+            x += metrics.horizontalAdvance(pieces[i]);
+        }
+        painter->restore();
+    }
+
+private:
+    TabbedListWidget* list_;
+};
+
+} // namespace
+
+TabbedListWidget::TabbedListWidget(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new TabStopDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(),
+            qOverload<>(&QWidget::update));
+}
+
+void TabbedListWidget::SetTabStops(const QList<int>& dialogUnitStops) {
+    dialogUnitStops_ = dialogUnitStops;
+    viewport()->update();
+}
+
+void TabbedListWidget::SetHorizontalExtent(int pixels) {
+    horizontalExtent_ = pixels;
+    UpdateScrollRange();
+}
+
+QList<int> TabbedListWidget::TabStopPixels() const {
+    const QFontMetrics metrics(font());
+    // The average character width over the alphabet, as dialog units are defined.
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double average = metrics.horizontalAdvance(alphabet) / double(alphabet.size());
+    QList<int> pixels;
+    pixels.reserve(dialogUnitStops_.size());
+    for (int units : dialogUnitStops_) {
+        pixels.append(int(units * average / 4.0 + 0.5));
+    }
+    return pixels;
+}
+
+void TabbedListWidget::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void TabbedListWidget::updateGeometries() {
+    QListWidget::updateGeometries();
+    UpdateScrollRange();
+}
+
+void TabbedListWidget::UpdateScrollRange() {
+    const int overflow = horizontalExtent_ - viewport()->width();
+    horizontalScrollBar()->setRange(0, overflow > 0 ? overflow : 0);
+    horizontalScrollBar()->setPageStep(viewport()->width());
+}
