@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Printer;
+
+// One installed printer as the collection lists it.
+struct PrinterInfo {
+    QString DeviceName; // the name users see
+    QString Port;       // where it prints (a device URI here)
+    qint16 PaperBin = 0; // its current bin number, 0 when it has none
+
+    friend bool operator==(const PrinterInfo&, const PrinterInfo&) = default;
+};
+
+// One input bin of a printer: a non-zero number stable for the printer, and a name of at
+// most 24 characters.
+struct PaperBinInfo {
+    qint16 Number = 0;
+    QString Name;
+
+    friend bool operator==(const PaperBinInfo&, const PaperBinInfo&) = default;
+};
+
+// The installed printers and the current printer. The current printer stays current from
+// one job to the next; before any Select it is the default printer.
+class PrinterCollection {
+public:
+    virtual ~PrinterCollection() = default;
+
+    virtual int Count() const = 0;
+    // Entry index, 0 to Count()-1.
+    virtual PrinterInfo Entry(int index) const = 0;
+    // The device name of the default printer; empty when there is none.
+    virtual QString DefaultPrinterName() const = 0;
+    // The bins of a printer in the order it reports them; empty when it reports none or
+    // cannot be asked (never an error).
+    virtual QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const = 0;
+
+    // Makes entry index the current printer. May throw PrintError.
+    virtual void Select(int index) = 0;
+    virtual Printer& Current() = 0;
+};
