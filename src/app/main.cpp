@@ -1,8 +1,10 @@
+#include "CommandLine.h"
 #include "StartUp.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
-#include <QByteArray>
+#include <QIcon>
+#include <QStringList>
 #include <cstdio>
 
 namespace {
@@ -20,9 +22,24 @@ bool DisplayAvailable() {
 #endif
 }
 
+QStringList RawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLineOutcome command =
+        ParseCommandLine(RawArguments(argc, argv), QStringLiteral(PLIMBO_VERSION));
+    if (!command.startWindow) {
+        std::fputs(command.out.toLocal8Bit().constData(), stdout);
+        std::fputs(command.err.toLocal8Bit().constData(), stderr);
+        return command.exitCode;
+    }
     if (!DisplayAvailable()) {
         std::fputs("plimbo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "Plimbo needs a graphical desktop.\n",
@@ -33,6 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Orvanex"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMBO_VERSION));
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/plimbo/plimbo.svg")));
 
     const auto window = basGlobal::StartUp();
     if (!window) {
