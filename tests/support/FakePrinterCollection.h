@@ -1,0 +1,76 @@
+#pragma once
+
+#include "RecordingPrinter.h"
+#include "print/PrintError.h"
+#include "print/PrinterCollection.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// Installed printers, each with its own RecordingPrinter, and their bins. Before any
+// Select the current printer is the default printer's (or the first one's).
+class FakePrinterCollection : public PrinterCollection {
+public:
+    // Adds a printer; its bins are given in the order it reports them.
+    RecordingPrinter& Add(const QString& deviceName, qint16 paperBin = 0,
+                          const QList<PaperBinInfo>& binList = {},
+                          const QString& port = QString()) {
+        entries.append(
+            {deviceName, port.isEmpty() ? QStringLiteral("fake:/") + deviceName : port, paperBin});
+        bins.insert(deviceName, binList);
+        printers_.push_back(std::make_unique<RecordingPrinter>());
+        return *printers_.back();
+    }
+
+    RecordingPrinter& PrinterAt(int index) { return *printers_.at(std::size_t(index)); }
+    RecordingPrinter& PrinterNamed(const QString& name) {
+        for (int i = 0; i < Count(); ++i) {
+            if (entries.at(i).DeviceName == name) {
+                return PrinterAt(i);
+            }
+        }
+        throw PrintError(QStringLiteral("no fake printer ") + name);
+    }
+    // The printer whose Current() the jobs would get now.
+    int CurrentIndex() const {
+        if (current_ >= 0) {
+            return current_;
+        }
+        for (int i = 0; i < Count(); ++i) {
+            if (entries.at(i).DeviceName == defaultName) {
+                return i;
+            }
+        }
+        return 0;
+    }
+
+    int Count() const override { return int(entries.size()); }
+    PrinterInfo Entry(int index) const override { return entries.at(index); }
+    QString DefaultPrinterName() const override { return defaultName; }
+    QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override {
+        binQueries.append(deviceName + QStringLiteral(" @ ") + port);
+        return bins.value(deviceName);
+    }
+    void Select(int index) override {
+        selected.append(index);
+        if (!selectError.isEmpty()) {
+            throw PrintError(selectError);
+        }
+        current_ = index;
+    }
+    Printer& Current() override { return PrinterAt(CurrentIndex()); }
+
+    QList<PrinterInfo> entries;
+    QMap<QString, QList<PaperBinInfo>> bins;
+    QString defaultName;
+    QString selectError;            // when set, Select throws it
+    QList<int> selected;            // every Select, in order
+    mutable QStringList binQueries; // "name @ port" of every Bins call
+
+private:
+    std::vector<std::unique_ptr<RecordingPrinter>> printers_;
+    int current_ = -1;
+};
