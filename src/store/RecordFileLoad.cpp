@@ -1,0 +1,128 @@
+#include "RecordFileLoad.h"
+
+#include "DataText.h"
+#include "RecordNumbers.h"
+#include "StoreMessages.h"
+#include "core/TextUtil.h"
+#include "core/UserPrompts.h"
+
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+RecordFileLoad::RecordFileLoad(QString path, UserPrompts& prompts)
+    : path_(std::move(path)), prompts_(prompts) {}
+
+bool RecordFileLoad::Open() {
+    if (!basFuncLib::FileExists(path_)) {
+        return false;
+    }
+    QFile file(path_);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        // Going on could read nothing more, so one question is all the user gets.
+        Fail(file.errorString(), true);
+        declined_ = true;
+        return false;
+    }
+    reader_ = RecordReader(basDataText::Decode(bytes));
+    return true;
+}
+
+void RecordFileLoad::SkipVersion() {
+    if (reader_.AtEnd()) {
+        Fail(QStringLiteral("the file is empty"), true);
+        return;
+    }
+    QString version;
+    Text(version);
+}
+
+bool RecordFileLoad::NextRecord() {
+    return Going() && !reader_.AtEnd();
+}
+
+QString RecordFileLoad::AtLine(const QString& description) const {
+    return QStringLiteral("%1 (line %2)").arg(description).arg(reader_.ItemLine());
+}
+
+void RecordFileLoad::Fail(const QString& description, bool nothingLeft) {
+    failed_ = true;
+    if (prompts_.AskYesNo(basStoreMessages::ReadErrorQuestion(path_, description)) !=
+        UserPrompts::kYes) {
+        declined_ = true;
+    }
+    if (nothingLeft) {
+        exhausted_ = true;
+    }
+}
+
+bool RecordFileLoad::ReadItem(RecordReader::Item& item) {
+    if (!Going()) {
+        return false;
+    }
+    switch (reader_.Read(item)) {
+    case RecordReader::Status::Ok:
+        return true;
+    case RecordReader::Status::EndOfText:
+        Fail(QStringLiteral("the file ends inside a line"), true);
+        return false;
+    case RecordReader::Status::Unterminated:
+        Fail(AtLine(QStringLiteral("a quoted text has no closing quote")), true);
+        return false;
+    case RecordReader::Status::TrailingText:
+        Fail(AtLine(QStringLiteral("text follows a closing quote")), false);
+        return false;
+    }
+    return false;
+}
+
+bool RecordFileLoad::Text(QString& value) {
+    RecordReader::Item item;
+    const bool clean = ReadItem(item);
+    if (clean || item.quoted) {
+        value = item.text;
+    }
+    return clean;
+}
+
+bool RecordFileLoad::Single(float& value, const QString& field) {
+    RecordReader::Item item;
+    if (!ReadItem(item)) {
+        return false;
+    }
+    const auto number = item.quoted ? std::nullopt : basRecordNumbers::ParseDecimal(item.text);
+    if (!number) {
+        Fail(AtLine(field + QStringLiteral(" is not a number")), false);
+        return false;
+    }
+    if (std::abs(*number) > double(std::numeric_limits<float>::max())) {
+        Fail(AtLine(field + QStringLiteral(" is out of range")), false);
+        return false;
+    }
+    value = float(*number);
+    return true;
+}
+
+bool RecordFileLoad::Whole(qint16& value, const QString& field) {
+    RecordReader::Item item;
+    if (!ReadItem(item)) {
+        return false;
+    }
+    const auto number = item.quoted ? std::nullopt : basRecordNumbers::ParseDecimal(item.text);
+    if (!number) {
+        Fail(AtLine(field + QStringLiteral(" is not a number")), false);
+        return false;
+    }
+    // A fraction is rounded to the nearest whole number, ties to even.
+    const double whole = std::nearbyint(*number);
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max()) {
+        Fail(AtLine(field + QStringLiteral(" is out of range")), false);
+        return false;
+    }
+    value = qint16(whole);
+    return true;
+}

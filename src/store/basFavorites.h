@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class UserPrompts;
+
+// The user's favorite addresses, each a whole multi-line text (lines joined by CR LF).
+// The file is read on first use in a run and written at the end only if it was read.
+class basFavorites {
+public:
+    // favoritesDataFile: DataPaths::FavoritesDataFile.
+    basFavorites(QString favoritesDataFile, UserPrompts& prompts);
+
+    // The addresses, first at index 0. Sorted by character codes after loading and after
+    // every AddFavorite; SetFavorites may store another order until the next add.
+    const QStringList& Favorites() const { return favorites_; }
+    // Replaces the whole list, in the given order (the favorites dialog's rows).
+    void SetFavorites(const QStringList& addresses);
+
+    bool FavoritesLoaded() const { return loaded_; }
+    // Reads the file on the first call of the run only; later calls do nothing.
+    void LoadFavorites();
+    // Writes the file if it was loaded in this run, else does nothing. A file that was not
+    // read wholly is left as it was when nothing changed, else first kept as "<file>.bak".
+    // False, after the save-error message, when writing failed.
+    bool SaveFavorites();
+    // True when some address equals text exactly (case and spaces count).
+    bool IsFavorite(const QString& address) const;
+    // Adds the address in its sorted place (after equal ones) or, if the list was given
+    // another order, adds it and sorts the whole list, equal addresses keeping their order.
+    // No test for duplicates or empty text. False only when the store is full (then a
+    // message has been shown and nothing changed).
+    bool AddFavorite(const QString& address);
+
+    // The order of the list: code by code, case-sensitive, a prefix before a longer text.
+    static bool SortsBefore(const QString& a, const QString& b);
+
+private:
+    QString path_;
+    UserPrompts& prompts_;
+    QStringList favorites_;
+    bool loaded_ = false;
+    bool sorted_ = true;
+    bool fileWhollyRead_ = false;
+    bool changed_ = false;
+};
