@@ -1,0 +1,18 @@
+#pragma once
+
+#include "FontSpec.h"
+
+#include <QString>
+
+namespace basINI {
+
+// The seven keys <prefix>.FontName, .FontBold, .FontItalic, .FontSize, .FontStrikethru,
+// .FontUnderline and .Forecolor; missing keys give Arial, 12 points, regular, black. A value
+// that does not convert leaves its field empty or 0 and the other fields are still read.
+FontSpec ReadFontSpec(const QString& prefix);
+
+// Writes the seven keys in that order; each flag as the number it holds ("-1", "0", or "1"
+// as the font dialog gives it), the size and colour in decimal.
+void WriteFontSpec(const QString& prefix, const FontSpec& font);
+
+} // namespace basINI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One INI text file held as its lines, so that a save keeps everything a user put in it
+// (comments, blank lines, unknown keys and sections) and changes only the lines it sets.
+// Section and key names match without regard to case; where a name repeats, the first
+// one counts.
+class IniFile {
+public:
+    // The file's contents; a missing or unreadable file gives an empty one.
+    static IniFile Load(const QString& path);
+    static IniFile FromText(const QString& text);
+
+    // The value with spaces and tabs around it removed, or nothing when the section or the
+    // key is missing. A key with nothing after its equals sign has the empty value.
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+
+    // Replaces the key's line, or adds the key after the last key of the section, or adds
+    // the section at the end of the file. Line breaks in the key or value become spaces: the
+    // format has no way to hold them, and a raw one would split the line into others.
+    void SetValue(const QString& section, const QString& key, const QString& value);
+
+    // The lines joined with CR LF, each line ended.
+    QString ToText() const;
+
+    // Replaces the file whole through a temporary file, so a failed save leaves the old one
+    // untouched. A new file is readable by the user only; an existing one keeps its mode.
+    bool Save(const QString& path) const;
+
+private:
+    struct Span {
+        qsizetype header = -1;    // the section's header line
+        qsizetype end = -1;       // one past the section's last line
+        qsizetype afterKeys = -1; // one past the section's last key line
+    };
+
+    std::optional<Span> FindSection(const QString& section) const;
+    qsizetype FindKey(const Span& span, const QString& key) const;
+
+    QStringList lines_;
+};

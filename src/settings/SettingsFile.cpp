@@ -1,0 +1,110 @@
+#include "SettingsFile.h"
+
+#include "IniFile.h"
+#include "ValueForms.h"
+#include "core/AppInfo.h"
+#include "core/DataPaths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace basINI {
+
+namespace {
+
+QString SectionOrTitle(const QString& section) {
+    return section.isEmpty() ? basGlobal::AppTitle() : section;
+}
+
+QString FileOrSettingsFile(const QString& file) {
+    return file.isEmpty() ? SettingsFile() : file;
+}
+
+// What the platform's profile call hands back: trimmed, at most kMaxValueLength characters
+// (never half of a surrogate pair), trimmed again where the cut left spaces.
+QString AsRead(const QString& text) {
+    QString value = TrimBlanks(text);
+    if (value.size() > kMaxValueLength) {
+        value.truncate(kMaxValueLength);
+        if (value.back().isHighSurrogate()) {
+            value.chop(1);
+        }
+        value = TrimBlanks(value);
+    }
+    return value;
+}
+
+} // namespace
+
+SettingsLocationInputs CurrentSettingsLocationInputs() {
+    SettingsLocationInputs inputs;
+    inputs.appData = qEnvironmentVariable("APPDATA");
+#ifndef Q_OS_WIN
+    inputs.platformConfigFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    inputs.programFolder = program.absolutePath();
+    inputs.programFileName = program.fileName();
+    return inputs;
+}
+
+QString SettingsFileFor(const SettingsLocationInputs& inputs) {
+    const QString piece = QString::fromLatin1(basGlobal::kOrganizationFolder) + inputs.separator +
+                          basGlobal::AppTitle();
+    QString folder;
+    if (!inputs.appData.isEmpty()) {
+        folder = basFuncLib::JoinPath(inputs.appData, piece, inputs.separator);
+    } else if (!inputs.platformConfigFolder.isEmpty()) {
+        folder = inputs.platformConfigFolder;
+    } else {
+        folder = basFuncLib::JoinPath(inputs.programFolder, piece, inputs.separator);
+    }
+    QString baseName = inputs.programFileName;
+    const qsizetype dot = baseName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        baseName.truncate(dot);
+    }
+    if (baseName.isEmpty()) {
+        baseName = basGlobal::AppTitle();
+    }
+    return basFuncLib::JoinPath(folder, baseName + QStringLiteral(".INI"), inputs.separator);
+}
+
+QString SettingsFile() {
+    return SettingsFileFor(CurrentSettingsLocationInputs());
+}
+
+QString ReadINI(const QString& key, const QString& defaultValue, const QString& section,
+                const QString& file) {
+    const IniFile ini = IniFile::Load(FileOrSettingsFile(file));
+    return AsRead(ini.Value(SectionOrTitle(section), key).value_or(defaultValue));
+}
+
+void WriteINI(const QString& key, const QString& value, const QString& section,
+              const QString& file) {
+    const QString path = FileOrSettingsFile(file);
+    basGlobal::EnsurePrivateFolder(QFileInfo(path).absolutePath());
+    IniFile ini = IniFile::Load(path);
+    ini.SetValue(SectionOrTitle(section), key, value);
+    ini.Save(path); // a lost write is not reported: the program goes on either way
+}
+
+void WriteINI(const QString& key, qint16 value, const QString& section, const QString& file) {
+    WriteINI(key, QString::number(value), section, file);
+}
+
+void WriteINI(const QString& key, qint32 value, const QString& section, const QString& file) {
+    WriteINI(key, QString::number(value), section, file);
+}
+
+void WriteINI(const QString& key, double value, const QString& section, const QString& file) {
+    WriteINI(key, NumberText(value), section, file);
+}
+
+void WriteINI(const QString& key, Flag value, const QString& section, const QString& file) {
+    WriteINI(key, value.on ? QStringLiteral("-1") : QStringLiteral("0"), section, file);
+}
+
+} // namespace basINI

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/TextUtil.h"
+
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+#include <type_traits>
+
+// The user's settings file: one value read or written per call, each call reading or
+// replacing the whole file, nothing kept open in between.
+namespace basINI {
+
+// The longest value a read returns; longer stored values come back cut.
+inline constexpr qsizetype kMaxValueLength = 1023;
+
+// What the settings file's place is computed from.
+struct SettingsLocationInputs {
+    QString appData;              // "APPDATA"
+    QString platformConfigFolder; // e.g. ~/.config/Orvanex/Plimbo; empty on Windows
+    QString programFolder;        // the running program file's folder
+    QString programFileName;      // the running program file's name, e.g. ZEPEnvelopes.exe
+    QChar separator = basFuncLib::PlatformSeparator();
+};
+
+// The inputs as this machine gives them now.
+SettingsLocationInputs CurrentSettingsLocationInputs();
+
+// "APPDATA"/Orvanex/<title> when "APPDATA" is set and not empty, else the platform's
+// per-user settings folder, else <program folder>/Orvanex/<title>; the file is named after
+// the program file without its extension, plus ".INI".
+QString SettingsFileFor(const SettingsLocationInputs& inputs);
+
+// The settings file, computed again on every call.
+QString SettingsFile();
+
+// An on/off value, written "-1" or "0".
+struct Flag {
+    explicit Flag(bool on) : on(on) {}
+    bool on;
+};
+
+// The key's value, spaces around it removed and cut to kMaxValueLength characters; the
+// default (treated the same way) when the file, the section or the key is missing. A key
+// with an empty value gives the empty text. An empty section means the application title;
+// an empty file means SettingsFile().
+QString ReadINI(const QString& key, const QString& defaultValue, const QString& section = {},
+                const QString& file = {});
+
+// Sets the key to the value's text, adding the key (after the section's keys) or the section
+// (at the end) when missing, and creating the settings folder when missing. Failure is
+// silent: a value that cannot be written is lost and the old file stays whole.
+void WriteINI(const QString& key, const QString& value, const QString& section = {},
+              const QString& file = {});
+void WriteINI(const QString& key, qint16 value, const QString& section = {},
+              const QString& file = {});
+void WriteINI(const QString& key, qint32 value, const QString& section = {},
+              const QString& file = {});
+void WriteINI(const QString& key, double value, const QString& section = {},
+              const QString& file = {});
+void WriteINI(const QString& key, Flag value, const QString& section = {},
+              const QString& file = {});
+// A bare bool would be written "1" as an integer: say Flag(on).
+template <typename T>
+requires std::is_same_v<T, bool>
+void WriteINI(const QString& key, T value, const QString& section = {},
+              const QString& file = {}) = delete;
+
+} // namespace basINI

@@ -1,0 +1,64 @@
+#include "WindowPlacement.h"
+
+#include "SettingsFile.h"
+#include "ValueForms.h"
+
+#include <cmath>
+#include <limits>
+
+namespace basINI {
+
+namespace {
+
+QString KeyOf(const PlacedWindow& window, const char* suffix) {
+    return window.Name() + QLatin1String(suffix);
+}
+
+// An edge in twips, held in single precision as the file's readers always held it; 0 when
+// the value is not a number that fits.
+double EdgeOf(const QString& text) {
+    bool ok = false;
+    const double value = NumberOfText(text, &ok);
+    if (!ok || std::fabs(value) > double(std::numeric_limits<float>::max())) {
+        return 0.0;
+    }
+    return double(float(value));
+}
+
+int StateOf(const QString& text) {
+    bool ok = false;
+    const int state = NumberOf(text, &ok);
+    return ok && state >= kStateNormal && state <= kStateMaximized ? state : kStateNormal;
+}
+
+double OnScreen(double edge, double screenExtent) {
+    return edge < 0.0 || edge > screenExtent ? 0.0 : edge;
+}
+
+} // namespace
+
+void RestoreWindowPosition(PlacedWindow& window) {
+    const QString zero = QStringLiteral("0");
+    const double left = EdgeOf(ReadINI(KeyOf(window, ".Left"), zero));
+    const double top = EdgeOf(ReadINI(KeyOf(window, ".Top"), zero));
+    const int state = StateOf(ReadINI(KeyOf(window, ".WindowState"), zero));
+    window.SetWindowState(state);
+    const double screenWidth = window.ScreenWidthTwips();
+    const double screenHeight = window.ScreenHeightTwips();
+    if (window.WindowState() != kStateNormal) {
+        return;
+    }
+    window.MoveTwips(OnScreen(left, screenWidth), OnScreen(top, screenHeight));
+}
+
+void SaveWindowPosition(const PlacedWindow& window) {
+    const int state = window.WindowState();
+    WriteINI(KeyOf(window, ".WindowState"), qint32(state));
+    if (state != kStateNormal) {
+        return;
+    }
+    WriteINI(KeyOf(window, ".Left"), window.LeftTwips());
+    WriteINI(KeyOf(window, ".Top"), window.TopTwips());
+}
+
+} // namespace basINI

@@ -1,0 +1,9 @@
+#pragma once
+
+// Everything a caller of the settings file needs, in one include.
+#include "FontSpec.h"
+#include "FontSpecSettings.h"
+#include "PlacedWindow.h"
+#include "SettingsFile.h"
+#include "ValueForms.h"
+#include "WindowPlacement.h"
