@@ -1,0 +1,163 @@
+#include "FontChooserDialog.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace basFontDialog;
+
+namespace {
+
+QIcon Swatch(const QColor& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
+}
+
+// The face the panel can show for a name it does not list ("Arial" served by a metric
+// twin): the family the font system substitutes.
+QString ListedFamily(const QFont& font) {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (family.compare(font.family(), Qt::CaseInsensitive) == 0) {
+            return family;
+        }
+    }
+    return QFontInfo(font).family();
+}
+
+int LimitSize(int tenths, const ChooseFontRecord& chooseFont) {
+    if (!(chooseFont.Flags & CF_LIMITSIZE)) {
+        return tenths;
+    }
+    if (chooseFont.SizeMin > 0 && tenths < chooseFont.SizeMin * 10) {
+        return chooseFont.SizeMin * 10;
+    }
+    if (chooseFont.SizeMax > 0 && tenths > chooseFont.SizeMax * 10) {
+        return chooseFont.SizeMax * 10;
+    }
+    return tenths;
+}
+
+} // namespace
+
+FontChooserDialog::FontChooserDialog(QWidget* owner) : QDialog(owner) {
+    setWindowTitle(tr("Font"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    fontPanel_ = new QFontDialog(this);
+    fontPanel_->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+    fontPanel_->setWindowFlags(Qt::Widget);
+    // Esc inside the panel ends the panel's own dialog loop; let it end this one.
+    connect(fontPanel_, &QDialog::rejected, this, &QDialog::reject);
+
+    cmdColor_ = new QPushButton(tr("C&olor..."), this);
+    connect(cmdColor_, &QPushButton::clicked, this, &FontChooserDialog::PickColor);
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdOK_ = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    cmdCancel_ = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cmdOK_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cmdColor_);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fontPanel_);
+    layout->addLayout(bottom);
+    SetColor(color_);
+}
+
+void FontChooserDialog::SetCurrentFont(const QFont& font) {
+    fontPanel_->setCurrentFont(font);
+}
+
+QFont FontChooserDialog::CurrentFont() const {
+    return fontPanel_->currentFont();
+}
+
+void FontChooserDialog::SetColor(const QColor& color) {
+    color_ = color;
+    cmdColor_->setIcon(Swatch(color));
+}
+
+void FontChooserDialog::PickColor() {
+    const QColor chosen = QColorDialog::getColor(color_, this, tr("Color"));
+    if (chosen.isValid()) {
+        SetColor(chosen);
+    }
+}
+
+QColor ColorFromRgb(qint32 rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+qint32 RgbFromColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QFont FontFromRecords(const LogFontRecord& logFont, const ChooseFontRecord& chooseFont) {
+    QFont font(FaceNameOf(logFont));
+    if (chooseFont.PointSize > 0) {
+        font.setPointSizeF(chooseFont.PointSize / 10.0);
+    } else if (logFont.Height != 0) {
+        font.setPixelSize(std::abs(logFont.Height));
+    }
+    // Both scales run from 100 (thin) to 900 (black); 0 means "any", taken as regular.
+    const int weight = logFont.Weight > 0 ? qBound(1, logFont.Weight, 1000) : 400;
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(logFont.Italic != 0);
+    font.setUnderline(logFont.Underline != 0);
+    font.setStrikeOut(logFont.StrikeOut != 0);
+    return font;
+}
+
+void FontIntoRecords(const QFont& font, LogFontRecord& logFont, ChooseFontRecord& chooseFont) {
+    SetFaceName(logFont, font.family());
+    logFont.Weight = font.weight();
+    logFont.Italic = font.style() != QFont::StyleNormal ? 1 : 0;
+    logFont.Underline = font.underline() ? 1 : 0;
+    logFont.StrikeOut = font.strikeOut() ? 1 : 0;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    chooseFont.PointSize = static_cast<qint32>(std::lround(points * 10.0));
+}
+
+bool DialogFontChooser::Choose(LogFontRecord& logFont, ChooseFontRecord& chooseFont,
+                               QWidget* owner) {
+    FontChooserDialog dialog(owner);
+    const QFont start = FontFromRecords(logFont, chooseFont);
+    const QString startName = FaceNameOf(logFont);
+    QFont shown = start;
+    const QString shownFamily = ListedFamily(start);
+    shown.setFamily(shownFamily);
+    dialog.SetCurrentFont(shown);
+    dialog.SetColor(ColorFromRgb(chooseFont.Color));
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const QFont chosen = dialog.CurrentFont();
+    FontIntoRecords(chosen, logFont, chooseFont);
+    // A face kept as shown keeps its stored name, so "Arial" stays "Arial" where another
+    // family stands in for it.
+    if (chosen.family() == shownFamily) {
+        SetFaceName(logFont, startName);
+    }
+    chooseFont.PointSize = LimitSize(chooseFont.PointSize, chooseFont);
+    chooseFont.Color = RgbFromColor(dialog.Color());
+    return true;
+}
