@@ -37,6 +37,24 @@ QString ListedFamily(const QFont& font) {
     return QFontInfo(font).family();
 }
 
+// The family's style nearest to a weight and slant. The panel matches styles by name only
+// and would fall back to its first listed style (often a bold one) for a weight the family
+// lacks, such as the light weight a plain font is offered with.
+QString NearestStyle(const QString& family, int weight, bool italic) {
+    QString best;
+    int bestDistance = 0;
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString& style : styles) {
+        const int distance = std::abs(QFontDatabase::weight(family, style) - weight) +
+                             (QFontDatabase::italic(family, style) == italic ? 0 : 10000);
+        if (best.isEmpty() || distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 int LimitSize(int tenths, const ChooseFontRecord& chooseFont) {
     if (!(chooseFont.Flags & CF_LIMITSIZE)) {
         return tenths;
@@ -145,6 +163,7 @@ bool DialogFontChooser::Choose(LogFontRecord& logFont, ChooseFontRecord& chooseF
     QFont shown = start;
     const QString shownFamily = ListedFamily(start);
     shown.setFamily(shownFamily);
+    shown.setStyleName(NearestStyle(shownFamily, start.weight(), start.italic()));
     dialog.SetCurrentFont(shown);
     dialog.SetColor(ColorFromRgb(chooseFont.Color));
     if (dialog.exec() != QDialog::Accepted) {
