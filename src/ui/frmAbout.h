@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class Shell;
+class UserPrompts;
+
+// What the about box reads from its surroundings when it loads.
+struct AboutSources {
+    QDate today;         // the notice's year comes from it
+    QString programFile; // its modification date goes into the version label
+    QString version;     // "major.minor.revision"
+
+    // Today, this program's own file and the application's version.
+    static AboutSources FromPlatform();
+};
+
+// The about box: icon, title, version and build date, the maker's notice and a link to the
+// home page. Modal; OK, Enter and Esc close it.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(Shell& shell, UserPrompts& prompts, QWidget* owner = nullptr,
+                      const AboutSources& sources = AboutSources::FromPlatform());
+
+    // The design texts of the labels that change at load.
+    static constexpr const char* kNoticeDesignText = "Copyright \u00A9 2004-9999";
+    static constexpr const char* kVersionDesignText = "version";
+    static constexpr const char* kMakerName = "Orvanex";
+
+    QLabel* imgIcon = nullptr;
+    QLabel* lblAppTitle = nullptr;
+    QLabel* lblAppVersion = nullptr;
+    QLabel* lblNotice = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lnkHelpRoot = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void Load(const AboutSources& sources);
+    void OpenHomePage();
+
+    Shell& shell_;
+    UserPrompts& prompts_;
+};

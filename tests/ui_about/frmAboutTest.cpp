@@ -1,0 +1,151 @@
+#include "ui/frmAbout.h"
+
+#include "core/Shell.h"
+#include "support/FakeUserPrompts.h"
+#include "ui/HomePage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Records what it was asked to open; fails with a given description when told to.
+class FakeShell : public Shell {
+public:
+    void OpenDocument(const QString& target) override {
+        opened.append(target);
+        if (!failure.isEmpty()) {
+            throw std::runtime_error(failure.toStdString());
+        }
+    }
+    QStringList opened;
+    QString failure;
+};
+
+class frmAboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        programFile = dir.filePath("plimbo");
+        QFile file(programFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)),
+                                     QFileDevice::FileModificationTime));
+    }
+    AboutSources Sources() const { return AboutSources{QDate(2031, 6, 15), programFile, "2.2.0"}; }
+
+    QTemporaryDir dir;
+    QString programFile;
+    FakeShell shell;
+    FakeUserPrompts prompts;
+};
+
+TEST_F(frmAboutTest, TextsAtLoad) {
+    frmAbout about(shell, prompts, nullptr, Sources());
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.lblAppTitle->text(), "Plimbo");
+    EXPECT_EQ(about.lnkHelpRoot->text(), "https://www.orvanex.com/ZEPEnvelopes");
+    EXPECT_EQ(about.lblNotice->text(), QString::fromUtf8("Copyright \xC2\xA9 2004-2031"));
+    EXPECT_FALSE(about.lblNotice->text().contains("9999"));
+    EXPECT_EQ(about.Label3->text(), "Orvanex");
+    EXPECT_EQ(about.lblAppVersion->text(), "version 2.2.0\nSaturday, March 9, 2024   2:05:07 PM");
+    EXPECT_EQ(about.cmdOK->text(), "&OK");
+    EXPECT_TRUE(about.cmdOK->isDefault());
+}
+
+TEST_F(frmAboutTest, MissingProgramFileLeavesJustVersion) {
+    AboutSources sources = Sources();
+    sources.programFile = dir.filePath("plimbo.EXE");
+    frmAbout about(shell, prompts, nullptr, sources);
+    EXPECT_EQ(about.lblAppVersion->text(), "version");
+    EXPECT_TRUE(about.lblNotice->text().endsWith("2031")); // the other steps still ran
+}
+
+TEST_F(frmAboutTest, LayoutAtTheReferenceResolution) {
+    frmAbout about(shell, prompts, nullptr, Sources());
+    ASSERT_EQ(about.logicalDpiX(), 96); // 15 twips to the pixel
+    ASSERT_EQ(about.logicalDpiY(), 96);
+    EXPECT_EQ(about.size(), QSize(315, 189));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const struct {
+        QWidget* control;
+        QRect place;
+    } cases[] = {
+        {about.imgIcon, QRect(12, 18, 32, 32)},        {about.lblAppTitle, QRect(48, 6, 265, 31)},
+        {about.lblAppVersion, QRect(48, 42, 265, 49)}, {about.lnkHelpRoot, QRect(60, 132, 247, 19)},
+        {about.cmdOK, QRect(227, 163, 80, 22)},        {about.Line2, QRect(54, 150, 252, 1)},
+        {about.Line1, QRect(55, 151, 252, 1)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+    }
+    EXPECT_EQ(about.lblNotice->pos(), QPoint(60, 96));
+    EXPECT_EQ(about.Label3->pos(), QPoint(60, 114));
+    EXPECT_EQ(about.lblNotice->size(), about.lblNotice->sizeHint()); // sized to its text
+
+    EXPECT_EQ(about.lnkHelpRoot->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(about.lnkHelpRoot->font().underline());
+    EXPECT_EQ(about.lnkHelpRoot->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_DOUBLE_EQ(about.lblAppTitle->font().pointSizeF(), 15.75);
+    EXPECT_TRUE(about.lblAppTitle->wordWrap());
+    EXPECT_TRUE(about.lblAppTitle->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(frmAboutTest, EnterAndEscCloseIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        frmAbout about(shell, prompts, nullptr, Sources());
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        QTest::keyClick(&about, key);
+        EXPECT_FALSE(about.isVisible()) << key;
+    }
+}
+
+TEST_F(frmAboutTest, OkClosesIt) {
+    frmAbout about(shell, prompts, nullptr, Sources());
+    about.show();
+    QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(frmAboutTest, LinkOpensTheHomePage) {
+    frmAbout about(shell, prompts, nullptr, Sources());
+    about.show();
+    QTest::mouseClick(about.lnkHelpRoot, Qt::LeftButton);
+    EXPECT_EQ(shell.opened, QStringList{HomePageUrl()});
+    EXPECT_TRUE(prompts.all.isEmpty());
+    EXPECT_TRUE(about.isVisible());
+
+    QTest::mouseClick(about.lnkHelpRoot, Qt::RightButton);
+    EXPECT_EQ(shell.opened.size(), 1);
+}
+
+TEST_F(frmAboutTest, LinkFailureIsShownUnchanged) {
+    shell.failure = "No browser is installed.";
+    frmAbout about(shell, prompts, nullptr, Sources());
+    about.show();
+    QTest::mouseClick(about.lnkHelpRoot, Qt::LeftButton);
+    EXPECT_EQ(prompts.infos, QStringList{"No browser is installed."});
+    EXPECT_TRUE(about.isVisible());
+}
+
+TEST_F(frmAboutTest, ShowsTheOwnersIcon) {
+    QWidget owner;
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    owner.setWindowIcon(QIcon(red));
+    frmAbout about(shell, prompts, &owner, Sources());
+    ASSERT_FALSE(about.imgIcon->pixmap().isNull());
+    EXPECT_EQ(about.imgIcon->pixmap().toImage().pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(about.parentWidget(), &owner);
+}
+
+} // namespace
