@@ -17,7 +17,12 @@ inline QByteArray ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// PLIMBO_FIXTURES when it holds the file, else the source tree's fixtures folder.
 inline QString FixturePath(const char* name) {
-    return qEnvironmentVariable("PLIMBO_FIXTURES") + QStringLiteral("/store/") +
-           QString::fromUtf8(name);
+    const QString fromEnvironment = qEnvironmentVariable("PLIMBO_FIXTURES") +
+                                    QStringLiteral("/store/") + QString::fromUtf8(name);
+    if (QFile::exists(fromEnvironment)) {
+        return fromEnvironment;
+    }
+    return QStringLiteral(PLIMBO_STORE_FIXTURES "/") + QString::fromUtf8(name);
 }
