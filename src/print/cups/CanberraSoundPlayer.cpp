@@ -1,0 +1,74 @@
+#include "CanberraSoundPlayer.h"
+
+#include <QFileInfo>
+#include <canberra.h>
+
+namespace {
+
+struct AliasEvent {
+    const char* alias;
+    const char* event;
+};
+
+constexpr AliasEvent kAliasEvents[] = {
+    {"SystemAsterisk", "dialog-information"},
+    {"SystemExclamation", "dialog-warning"},
+    {"SystemHand", "dialog-error"},
+    {"SystemQuestion", "dialog-question"},
+    {"SystemDefault", "bell"},
+};
+
+} // namespace
+
+CanberraSoundPlayer::CanberraSoundPlayer() = default;
+
+CanberraSoundPlayer::~CanberraSoundPlayer() {
+    if (context_) {
+        ca_context_destroy(context_);
+    }
+}
+
+QString CanberraSoundPlayer::EventForAlias(const QString& alias) {
+    for (const AliasEvent& entry : kAliasEvents) {
+        if (alias.compare(QLatin1String(entry.alias), Qt::CaseInsensitive) == 0) {
+            return QString::fromLatin1(entry.event);
+        }
+    }
+    return {};
+}
+
+ca_context* CanberraSoundPlayer::Context() {
+    if (!context_ && !contextFailed_) {
+        if (ca_context_create(&context_) != CA_SUCCESS) {
+            context_ = nullptr;
+            contextFailed_ = true;
+            return nullptr;
+        }
+        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Plimbo",
+                                CA_PROP_APPLICATION_ID, "org.orvanex.Plimbo", nullptr);
+    }
+    return context_;
+}
+
+bool CanberraSoundPlayer::PlaySystem(const QString& alias) {
+    const QString event = EventForAlias(alias);
+    ca_context* context = event.isEmpty() ? nullptr : Context();
+    if (!context) {
+        return false;
+    }
+    return ca_context_play(context, 0, CA_PROP_EVENT_ID, event.toUtf8().constData(),
+                           CA_PROP_EVENT_DESCRIPTION, "Printed", nullptr) == CA_SUCCESS;
+}
+
+bool CanberraSoundPlayer::PlayFile(const QString& path) {
+    // A file that is not there plays nothing, not a fallback sound.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return false;
+    }
+    ca_context* context = Context();
+    if (!context) {
+        return false;
+    }
+    return ca_context_play(context, 0, CA_PROP_MEDIA_FILENAME, path.toUtf8().constData(),
+                           CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <cups/cups.h>
+
+// One connection to the CUPS server this session uses (CUPS_SERVER, client.conf, else
+// the local socket), opened with short timeouts so that a missing or silent server never
+// holds the program up. cupsConnectDest is not used: it ignores a server on a socket path.
+class CupsConnection {
+public:
+    CupsConnection();
+    ~CupsConnection();
+    CupsConnection(const CupsConnection&) = delete;
+    CupsConnection& operator=(const CupsConnection&) = delete;
+
+    bool IsOpen() const { return http_ != nullptr; }
+    http_t* Http() const { return http_; }
+    // The server as named by the environment, for messages.
+    QString ServerName() const { return server_; }
+
+private:
+    http_t* http_ = nullptr;
+    QString server_;
+};

@@ -1,0 +1,91 @@
+#include "CupsJobSink.h"
+
+#include "CupsConnection.h"
+#include "print/PrintError.h"
+#include "print/Printer.h"
+
+#include <cups/cups.h>
+#include <memory>
+
+namespace {
+
+// Large enough to keep the number of requests small, small enough to stay responsive.
+constexpr qsizetype kChunkBytes = 64 * 1024;
+
+QString ServerReason() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+struct DestDeleter {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct InfoDeleter {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+struct Options {
+    int count = 0;
+    cups_option_t* list = nullptr;
+    ~Options() { cupsFreeOptions(count, list); }
+    void Add(const char* name, const QString& value) {
+        count = cupsAddOption(name, value.toUtf8().constData(), count, &list);
+    }
+};
+
+} // namespace
+
+void CupsJobSink::Deliver(const PdfJob& job) {
+    const QString printer = queue_.name;
+    CupsConnection connection;
+    if (!connection.IsOpen()) {
+        throw PrintError(QStringLiteral("The print server (%1) cannot be reached.")
+                             .arg(connection.ServerName()));
+    }
+    http_t* http = connection.Http();
+    const std::unique_ptr<cups_dest_t, DestDeleter> dest(
+        cupsGetNamedDest(http, printer.toUtf8().constData(), nullptr));
+    if (!dest) {
+        throw PrintError(
+            QStringLiteral("The specified printer (%1) cannot be found.").arg(printer));
+    }
+    const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(http, dest.get()));
+
+    Options options;
+    for (const CupsBin& bin : queue_.bins) {
+        if (bin.info.Number == job.paperBin) {
+            options.Add("InputSlot", bin.keyword);
+        }
+    }
+    if (job.printQuality == Printer::kHighQuality) {
+        options.Add("print-quality", QStringLiteral("5"));
+    }
+
+    const QByteArray title = job.title.toUtf8();
+    int jobId = 0;
+    if (cupsCreateDestJob(http, dest.get(), info.get(), &jobId, title.constData(), options.count,
+                          options.list) > IPP_STATUS_OK_CONFLICTING ||
+        jobId <= 0) {
+        throw PrintError(
+            QStringLiteral("The printer (%1) refused the job: %2").arg(printer, ServerReason()));
+    }
+    const auto fail = [&](const QString& what) {
+        const QString reason = ServerReason();
+        // Nothing of a document that did not arrive whole may print.
+        cupsCancelDestJob(http, dest.get(), jobId);
+        throw PrintError(QStringLiteral("%1 (%2): %3").arg(what, printer, reason));
+    };
+    if (cupsStartDestDocument(http, dest.get(), info.get(), jobId, title.constData(),
+                              CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+        fail(QStringLiteral("The document could not be sent to the printer"));
+    }
+    for (qsizetype offset = 0; offset < job.pdf.size(); offset += kChunkBytes) {
+        const qsizetype length = qMin(kChunkBytes, job.pdf.size() - offset);
+        if (cupsWriteRequestData(http, job.pdf.constData() + offset, size_t(length)) !=
+            HTTP_STATUS_CONTINUE) {
+            fail(QStringLiteral("The document could not be sent to the printer"));
+        }
+    }
+    if (cupsFinishDestDocument(http, dest.get(), info.get()) > IPP_STATUS_OK_CONFLICTING) {
+        fail(QStringLiteral("The printer did not accept the document"));
+    }
+    lastJobId_ = jobId;
+}

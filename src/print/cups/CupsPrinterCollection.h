@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CupsJobSink.h"
+#include "CupsQueues.h"
+#include "print/PrinterCollection.h"
+#include "print/pdf/PdfFolderSink.h"
+#include "print/pdf/PdfPagePrinter.h"
+
+// The installed printers: the CUPS queues, sorted by name (case ignored first), followed by
+// the built-in "Save as PDF" printer, which is always there. The default printer is the
+// CUPS default, else "Save as PDF". The list is read once, at construction; an unreachable
+// or missing CUPS server gives just the built-in printer, after at most a short timeout.
+//
+// One PdfPagePrinter is the current printer for the whole run: Select points it at another
+// destination and paper, throwing away a document that an error left unfinished, and keeps
+// the page settings. Needs a QGuiApplication.
+class CupsPrinterCollection : public PrinterCollection {
+public:
+    static const QString kPdfPrinterName; // "Save as PDF"
+
+    enum class CupsAccess { Query, Skip };
+
+    // pdfFolder: where "Save as PDF" puts its files. Skip leaves CUPS out entirely.
+    explicit CupsPrinterCollection(const QString& pdfFolder = PdfFolderSink::DefaultFolder(),
+                                   CupsAccess access = CupsAccess::Query);
+
+    int Count() const override;
+    PrinterInfo Entry(int index) const override;
+    QString DefaultPrinterName() const override;
+    QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override;
+    void Select(int index) override;
+    Printer& Current() override { return printer_; }
+
+    // The entry that is current now.
+    int CurrentIndex() const { return currentIndex_; }
+    PdfPagePrinter& CurrentPagePrinter() { return printer_; }
+    // A short name of what the next documents show ("Envelope", "Labels"): their title in
+    // the print queue and the name of a saved PDF.
+    void SetDocumentName(const QString& name) { printer_.SetDocumentName(name); }
+    // Where "Save as PDF" saved its last file; empty before the first.
+    QString LastSavedPdf() const { return pdfSink_.LastSavedPath(); }
+    // The CUPS id of the last job sent to a queue; 0 before the first.
+    int LastCupsJobId() const { return cupsSink_.LastJobId(); }
+
+private:
+    int PdfIndex() const { return int(queues_.size()); }
+
+    QList<CupsQueue> queues_;
+    int defaultIndex_ = 0;
+    int currentIndex_ = -1;
+    PdfFolderSink pdfSink_;
+    CupsJobSink cupsSink_;
+    PdfPagePrinter printer_;
+};

@@ -1,0 +1,223 @@
+#include "PdfPagePrinter.h"
+
+#include "PdfJob.h"
+#include "PrinterFonts.h"
+#include "core/Units.h"
+#include "print/PrintError.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <cmath>
+
+namespace {
+
+// The largest font size the printer takes, as the Font* properties always allowed.
+constexpr double kMaxFontPoints = 2160.0;
+constexpr int kTwipsPerInch = int(units::kTwipsPerInch);
+constexpr double kMillimetresPerInch = 25.4;
+
+QString TitleOrDefault(const QString& name) {
+    return name.isEmpty() ? QStringLiteral("Plimbo") : name;
+}
+
+} // namespace
+
+// One open document: the PDF grows in memory until EndDoc hands it on, so a document
+// that is never ended leaves no trace. Members are destroyed painter first.
+struct PdfPagePrinter::Document {
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    int pageCount = 1;
+    int firstOrientation = kPortrait;
+};
+
+PdfPagePrinter::PdfPagePrinter(PdfJobSink* sink)
+    : sink_(sink), paper_(QPageSize::Letter), font_(PrinterFonts::DefaultFont()) {}
+
+PdfPagePrinter::~PdfPagePrinter() = default;
+
+void PdfPagePrinter::SetDestination(PdfJobSink* sink, const QPageSize& paper) {
+    DiscardDocument();
+    sink_ = sink;
+    paper_ = paper.isValid() ? paper : QPageSize(QPageSize::Letter);
+}
+
+void PdfPagePrinter::SetDocumentName(const QString& name) {
+    documentName_ = name;
+}
+
+void PdfPagePrinter::DiscardDocument() {
+    document_.reset();
+    pendingPageBreaks_ = 0;
+}
+
+void PdfPagePrinter::SetPrintQuality(int quality) {
+    printQuality_ = quality;
+}
+
+void PdfPagePrinter::SetOrientation(int orientation) {
+    if (orientation != kPortrait && orientation != kLandscape) {
+        throw PrintError(QStringLiteral("The orientation %1 is not valid.").arg(orientation));
+    }
+    orientation_ = orientation;
+}
+
+void PdfPagePrinter::SetPaperBin(int bin) {
+    paperBin_ = bin;
+}
+
+void PdfPagePrinter::SetFontName(const QString& name) {
+    font_.setFamily(name);
+}
+
+void PdfPagePrinter::SetFontBold(bool bold) {
+    font_.setBold(bold);
+}
+
+void PdfPagePrinter::SetFontItalic(bool italic) {
+    font_.setItalic(italic);
+}
+
+void PdfPagePrinter::SetFontStrikethru(bool strikethru) {
+    font_.setStrikeOut(strikethru);
+}
+
+void PdfPagePrinter::SetFontUnderline(bool underline) {
+    font_.setUnderline(underline);
+}
+
+void PdfPagePrinter::SetFontSize(double points) {
+    if (!(points > 0.0 && points <= kMaxFontPoints)) {
+        throw PrintError(QStringLiteral("The font size %1 is not valid.").arg(points));
+    }
+    font_.setPointSizeF(points);
+}
+
+void PdfPagePrinter::SetForeColor(qint32 rgb) {
+    foreColor_ = QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+void PdfPagePrinter::SetScaleMode(int mode) {
+    // The page is laid out in twips only; every job works in them.
+    if (mode != kScaleTwips) {
+        throw PrintError(QStringLiteral("The scale mode %1 is not supported.").arg(mode));
+    }
+}
+
+void PdfPagePrinter::SetFillStyle(int style) {
+    fillStyle_ = style;
+}
+
+void PdfPagePrinter::SetDrawWidth(int width) {
+    drawWidth_ = width;
+}
+
+int PdfPagePrinter::Width() const {
+    const QSizeF mm = paper_.size(QPageSize::Millimeter);
+    const double side = orientation_ == kLandscape ? mm.height() : mm.width();
+    return int(std::lround(side / kMillimetresPerInch * kTwipsPerInch));
+}
+
+int PdfPagePrinter::Height() const {
+    const QSizeF mm = paper_.size(QPageSize::Millimeter);
+    const double side = orientation_ == kLandscape ? mm.width() : mm.height();
+    return int(std::lround(side / kMillimetresPerInch * kTwipsPerInch));
+}
+
+QPageLayout PdfPagePrinter::CurrentLayout() const {
+    return QPageLayout(paper_,
+                       orientation_ == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+QPainter& PdfPagePrinter::PageForOutput() {
+    if (!document_) {
+        auto document = std::make_unique<Document>();
+        document->buffer.open(QIODevice::WriteOnly);
+        document->writer = std::make_unique<QPdfWriter>(&document->buffer);
+        document->writer->setResolution(kTwipsPerInch);
+        document->writer->setPageLayout(CurrentLayout());
+        document->writer->setTitle(TitleOrDefault(documentName_));
+        document->writer->setCreator(QStringLiteral("Plimbo"));
+        if (!document->painter.begin(document->writer.get())) {
+            throw PrintError(QStringLiteral("The printer could not start a document."));
+        }
+        document->firstOrientation = orientation_;
+        document_ = std::move(document);
+    }
+    while (pendingPageBreaks_ > 0) {
+        document_->writer->setPageLayout(CurrentLayout());
+        if (!document_->writer->newPage()) {
+            throw PrintError(QStringLiteral("The printer could not start a new page."));
+        }
+        ++document_->pageCount;
+        --pendingPageBreaks_;
+    }
+    return document_->painter;
+}
+
+void PdfPagePrinter::Print(const QString& text) {
+    QPainter& painter = PageForOutput();
+    const QFontMetricsF metrics(font_, document_->writer.get());
+    painter.setFont(font_);
+    painter.setPen(foreColor_);
+    painter.drawText(QPointF(currentX_, currentY_ + metrics.ascent()), text);
+    // The next line starts at the left edge, one line lower.
+    currentX_ = 0;
+    currentY_ += float(metrics.lineSpacing());
+}
+
+float PdfPagePrinter::TextHeight(const QString& /*text*/) {
+    // Every line of a font is equally high, an empty one too.
+    if (document_) {
+        return float(QFontMetricsF(font_, document_->writer.get()).lineSpacing());
+    }
+    QBuffer nowhere;
+    QPdfWriter sameDevice(&nowhere);
+    sameDevice.setResolution(kTwipsPerInch);
+    return float(QFontMetricsF(font_, &sameDevice).lineSpacing());
+}
+
+void PdfPagePrinter::Line(float x1, float y1, float x2, float y2) {
+    QPainter& painter = PageForOutput();
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    if (fillStyle_ == kFillSolid) {
+        painter.fillRect(box, Qt::black);
+        return;
+    }
+    painter.setPen(QPen(Qt::black, qMax(1, drawWidth_)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+}
+
+void PdfPagePrinter::NewPage() {
+    // Turned only when more output follows, so a break right before EndDoc adds no sheet.
+    ++pendingPageBreaks_;
+}
+
+void PdfPagePrinter::EndDoc() {
+    pendingPageBreaks_ = 0;
+    if (!document_) {
+        return; // nothing was drawn: nothing is sent
+    }
+    // The document is gone from here on, whether or not it can be delivered.
+    const std::unique_ptr<Document> document = std::move(document_);
+    if (!document->painter.end()) {
+        throw PrintError(QStringLiteral("The printer could not finish the document."));
+    }
+    document->writer.reset();
+    if (!sink_) {
+        throw PrintError(QStringLiteral("The printer has no destination for the document."));
+    }
+    PdfJob job;
+    job.pdf = document->bytes;
+    job.title = TitleOrDefault(documentName_);
+    job.pageCount = document->pageCount;
+    job.orientation = document->firstOrientation;
+    job.paperBin = paperBin_;
+    job.printQuality = printQuality_;
+    sink_->Deliver(job);
+}
