@@ -1,5 +1,6 @@
 #include "print/PostnetGenerator.h"
 
+#include "QtPrinting.h"
 #include "support/RecordingPrinter.h"
 
 #include <gtest/gtest.h>

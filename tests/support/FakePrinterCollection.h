@@ -18,9 +18,9 @@ public:
     RecordingPrinter& Add(const QString& deviceName, qint16 paperBin = 0,
                           const QList<PaperBinInfo>& binList = {},
                           const QString& port = QString()) {
-        entries.append(
-            {deviceName, port.isEmpty() ? QStringLiteral("fake:/") + deviceName : port, paperBin});
-        bins.insert(deviceName, binList);
+        const QString where = port.isEmpty() ? QStringLiteral("fake:/") + deviceName : port;
+        entries.append({deviceName, where, paperBin});
+        bins.insert(where, binList);
         printers_.push_back(std::make_unique<RecordingPrinter>());
         return *printers_.back();
     }
@@ -52,7 +52,7 @@ public:
     QString DefaultPrinterName() const override { return defaultName; }
     QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override {
         binQueries.append(deviceName + QStringLiteral(" @ ") + port);
-        return bins.value(deviceName);
+        return bins.value(port);
     }
     void Select(int index) override {
         selected.append(index);
@@ -64,7 +64,7 @@ public:
     Printer& Current() override { return PrinterAt(CurrentIndex()); }
 
     QList<PrinterInfo> entries;
-    QMap<QString, QList<PaperBinInfo>> bins;
+    QMap<QString, QList<PaperBinInfo>> bins; // by port, so two printers may share a name
     QString defaultName;
     QString selectError;            // when set, Select throws it
     QList<int> selected;            // every Select, in order

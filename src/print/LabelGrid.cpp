@@ -1,0 +1,44 @@
+#include "LabelGrid.h"
+
+#include "PrintError.h"
+#include "core/Units.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace labelgrid {
+
+feed::PageOrigin LabelOrigin(const LabelType& type, int row, int column) {
+    return {units::InchesToTwips(double(type.LeftMargin) + (column - 1) * double(type.Width)),
+            units::InchesToTwips(double(type.TopMargin) + (row - 1) * double(type.Height))};
+}
+
+bool AdvanceLabel(const LabelType& type, int& row, int& column) {
+    if (type.Columns >= column + 1) {
+        ++column;
+    } else {
+        ++row;
+        column = 1;
+    }
+    if (row > type.Rows) {
+        row = 1;
+        return true;
+    }
+    return false;
+}
+
+qint16 RoundStartValue(double value) {
+    // nearbyint follows the rounding mode; make sure it is the one that rounds halves to even.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(mode);
+    if (!(rounded >= std::numeric_limits<qint16>::min() &&
+          rounded <= std::numeric_limits<qint16>::max())) {
+        throw PrintError(QStringLiteral("Overflow"));
+    }
+    return qint16(rounded);
+}
+
+} // namespace labelgrid

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "FeedMethod.h"
+#include "store/LabelType.h"
+
+#include <QtGlobal>
+
+// Where labels lie on a sheet and how a run moves from one label to the next.
+namespace labelgrid {
+
+// The top-left corner, in twips, of the label at row and column (both from 1). Labels
+// touch: Width and Height are the label's size and the step to the next one.
+feed::PageOrigin LabelOrigin(const LabelType& type, int row, int column);
+
+// Moves to the next place, row by row, left to right. Returns true when that left the
+// sheet, in which case row is 1 again and the caller starts a new page.
+bool AdvanceLabel(const LabelType& type, int& row, int& column);
+
+// A start value to the nearest whole number, halves to the even neighbour, as a 16-bit
+// number. Throws PrintError("Overflow") when the result does not fit.
+qint16 RoundStartValue(double value);
+
+} // namespace labelgrid

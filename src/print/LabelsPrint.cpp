@@ -1,0 +1,59 @@
+#include "LabelGrid.h"
+#include "PrintJobs.h"
+#include "PrintSteps.h"
+
+namespace {
+
+const QString kNoLabelType = QStringLiteral("A label type must be selected.");
+const QString kNoLabelPrinter =
+    QStringLiteral("The printer to use for printing labels must be selected.");
+
+} // namespace
+
+bool PrintJobs::LabelsPrint() {
+    try {
+        const LabelType& type = state_.CurrentLabelType;
+        if (type.Name.isEmpty()) {
+            prompts_.ShowInfo(kNoLabelType);
+            host_.SetFocusTo(PrintHost::Focus::LabelTypes);
+            return false;
+        }
+        if (state_.LabelPrinter.isEmpty()) {
+            prompts_.ShowInfo(kNoLabelPrinter);
+            ShowOptionsPage(PrintHost::Focus::LabelPrinter);
+            return false;
+        }
+        Printer* printer = SelectPrinter(state_.LabelPrinter);
+        if (printer == nullptr) {
+            return false;
+        }
+
+        printer->SetOrientation(state_.LabelOrientation != 0 ? Printer::kLandscape
+                                                             : Printer::kPortrait);
+        printsteps::ApplyFont(*printer, state_.LabelAddressFont);
+        printer->SetScaleMode(Printer::kScaleTwips);
+        const AddressLines lines = basGlobal::SplitLines(state_.LabelAddress);
+
+        int row = labelgrid::RoundStartValue(type.StartRow);
+        int column = labelgrid::RoundStartValue(type.StartColumn);
+        for (int label = 0; label < state_.LabelNbrPrint; ++label) {
+            const feed::PageOrigin origin = labelgrid::LabelOrigin(type, row, column);
+            printsteps::PrintLines(*printer, lines, origin.X, origin.Y);
+            if (labelgrid::AdvanceLabel(type, row, column)) {
+                printer->NewPage();
+            }
+        }
+
+        printer->EndDoc();
+        // Only a run whose document went out moves the start position on; a failed run
+        // leaves it where the user will print again.
+        state_.CurrentLabelType.StartRow = float(row);
+        state_.CurrentLabelType.StartColumn = float(column);
+        PlaySound();
+        return true;
+    } catch (const std::exception& error) {
+        // No EndDoc: the backend drops the unfinished sheets instead of sending them.
+        Report(error);
+        return false;
+    }
+}

@@ -1,0 +1,83 @@
+#include "PaperSources.h"
+
+#include "core/ListUtil.h"
+
+namespace basPaperSources {
+
+namespace {
+
+const QString kDefaultSuffix = QStringLiteral(" (Default)");
+
+// A bin name as the printer's fixed 24-character slot holds it: cut at its first NUL.
+QString SlotName(const QString& name) {
+    const QString slot = name.left(kBinNameLength);
+    const qsizetype nul = slot.indexOf(QChar(u'\0'));
+    return nul < 0 ? slot : slot.left(nul);
+}
+
+} // namespace
+
+PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>& bins) {
+    PaperSourceList list;
+    // A printer without bins gets no entries at all rather than a lone blank default.
+    if (bins.isEmpty()) {
+        return list;
+    }
+    if (defaultBin != 0) {
+        list.Entries.append({QString(), 0});
+    }
+    for (const PaperBinInfo& bin : bins) {
+        const QString name = SlotName(bin.Name);
+        if (defaultBin != 0 && bin.Number == defaultBin) {
+            list.Entries[0] = {name + kDefaultSuffix, bin.Number};
+            list.DefaultEntryText = name + kDefaultSuffix;
+        } else {
+            list.Entries.append({name, bin.Number});
+        }
+    }
+    if (defaultBin != 0 && list.DefaultEntryText.isEmpty()) {
+        // The current bin is not among the bins: the blank entry 0 stays, and nothing
+        // matches the default's text.
+        list.DefaultEntryText = kDefaultSuffix;
+    }
+    return list;
+}
+
+void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePrinterText,
+                        const PrinterCollection& printers, QString& ManualSource) {
+    cboPrinterSource.Clear();
+
+    qint16 defaultBin = 0;
+    PaperSourceList list;
+    for (int i = 0; i < printers.Count(); ++i) {
+        const PrinterInfo printer = printers.Entry(i);
+        if (printer.DeviceName == envelopePrinterText) {
+            defaultBin = printer.PaperBin;
+            list = PaperSourceEntries(defaultBin, printers.Bins(printer.DeviceName, printer.Port));
+            break;
+        }
+    }
+    for (const PaperSourceEntry& entry : list.Entries) {
+        cboPrinterSource.AddItem(entry.Text, entry.Bin);
+    }
+
+    // Taken as a copy: selecting runs the list's click, which writes ManualSource.
+    QString wanted;
+    if (!ManualSource.isEmpty()) {
+        wanted = ManualSource;
+    } else if (defaultBin != 0) {
+        wanted = list.DefaultEntryText;
+    } else if (cboPrinterSource.Count() > 0) {
+        wanted = cboPrinterSource.ItemText(0);
+    }
+    basFuncLib::SelectListItem(cboPrinterSource, wanted);
+
+    ManualSource.clear();
+}
+
+void PrinterSourceClick(const ListControl& cboPrinterSource, QString& ManualSource) {
+    const int index = cboPrinterSource.ListIndex();
+    ManualSource = index < 0 ? QString() : cboPrinterSource.ItemText(index);
+}
+
+} // namespace basPaperSources

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/LabelType.h"
+
+#include <optional>
+
+// What the print command needs of the main window beyond its state values. The main window
+// implements it; tests give a fake.
+class PrintHost {
+public:
+    // The lists the jobs send the keyboard focus to when a choice is missing.
+    enum class Focus { EnvelopeTypes, EnvelopePrinter, LabelTypes, LabelPrinter };
+
+    virtual ~PrintHost() = default;
+
+    // Copies the controls into the state values, and back.
+    virtual void GetControlValues() = 0;
+    virtual void SetControlValues() = 0;
+    // Redraws the tab strip so that the page CurrTab names comes to the front.
+    virtual void ShowTab() = 0;
+    // Enables Print unless CurrTab is the Options page.
+    virtual void UpdatePrintButton() = 0;
+    virtual void SetFocusTo(Focus list) = 0;
+    // The busy pointer for the whole application, on or off.
+    virtual void SetBusyPointer(bool busy) = 0;
+    // The item data (a bin number) of the selected paper-source entry; none without one.
+    virtual std::optional<int> SelectedPaperBin() const = 0;
+    // Stores the label type back into the label type store (by its ID).
+    virtual void UpdateLabelType(const LabelType& type) = 0;
+};

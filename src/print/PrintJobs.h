@@ -1,0 +1,51 @@
+#pragma once
+
+#include "MainWindowState.h"
+#include "PrintHost.h"
+#include "PrinterCollection.h"
+#include "core/UserPrompts.h"
+
+#include <functional>
+
+// The Print command and the envelope and label jobs, over the main window's state.
+//
+// An error after drawing began ends a job without EndDoc: nothing half drawn is sent. The
+// printer backend drops such an unfinished document when the next job starts on it or when
+// it is destroyed.
+class PrintJobs {
+public:
+    // playPrintedSound runs after a job ended its document; its failures are not reported.
+    PrintJobs(MainWindowState& state, PrinterCollection& printers, UserPrompts& prompts,
+              PrintHost& host, std::function<void()> playPrintedSound);
+
+    // The Click of cmdPrint: copies the controls into the state, then prints an envelope on
+    // the Envelopes page or labels on the Labels page, after the confirm question when
+    // ConfirmPrint is on, with the busy pointer shown. A label run that printed is stored
+    // with UpdateLabelType; after every label run the state goes back into the controls.
+    void PrintClick();
+
+    // Prints one envelope. Every failure ends up as a message; nothing is thrown.
+    void EnvelopePrint();
+
+    // Prints LabelNbrPrint labels from the start row and column of CurrentLabelType and,
+    // when the document ended, advances them. True when the labels were printed.
+    bool LabelsPrint();
+
+    // Asks the current printer for its high print quality.
+    void SetHighPrintQuality();
+
+private:
+    // Shows why the job stopped.
+    void Report(const std::exception& error);
+    // The printer named exactly deviceName made current; null (and a message) when none is.
+    Printer* SelectPrinter(const QString& deviceName);
+    // Sends the keyboard focus to a list on the Options page, brought to the front.
+    void ShowOptionsPage(PrintHost::Focus list);
+    void PlaySound();
+
+    MainWindowState& state_;
+    PrinterCollection& printers_;
+    UserPrompts& prompts_;
+    PrintHost& host_;
+    std::function<void()> playPrintedSound_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Printer.h"
+#include "core/TextUtil.h"
+#include "settings/FontSpec.h"
+
+// Steps that both print jobs take on the printer.
+namespace printsteps {
+
+// The seven font properties, in the printer's order: name, bold, italic, strikethrough,
+// underline, size, colour.
+void ApplyFont(Printer& printer, const FontSpec& font);
+
+// Prints each line at x, starting at y and moving down by each line's own height (an
+// empty line moves down too). Returns the y below the last line.
+double PrintLines(Printer& printer, const AddressLines& lines, double x, double y);
+
+} // namespace printsteps

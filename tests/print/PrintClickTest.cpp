@@ -1,0 +1,97 @@
+#include "PrintJobFixture.h"
+
+namespace {
+
+const QString kAskEnvelope = "Ask: Are you sure you want to print this envelope?";
+const QString kAskLabels = "Ask: Are you sure you want to print labels?";
+
+// One press of Print: page, confirm switch and answer, and the side effects in order.
+struct ClickCase {
+    const char* label;
+    qint16 tab;
+    bool confirm;
+    QList<int> answers;
+    QStringList events;
+};
+
+class PrintClickTest : public PrintJobFixture, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(PrintClickTest, RunsThePathOfTheCurrentPage) {
+    const ClickCase& c = GetParam();
+    state.ConfirmPrint = c.confirm;
+    // The controls hold the page, as GetControlValues would copy it.
+    host.onGetControlValues = [this, &c] { state.CurrTab = c.tab; };
+    for (int answer : c.answers) {
+        prompts.answers.enqueue(answer);
+    }
+
+    jobs.PrintClick();
+
+    EXPECT_EQ(events, c.events) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PrintClickTest,
+    ::testing::Values(
+        ClickCase{"envelope, confirmed",
+                  1,
+                  true,
+                  {UserPrompts::kYes},
+                  {"GetControlValues", kAskEnvelope, "Busy on", "Sound", "Busy off"}},
+        ClickCase{
+            "envelope, declined", 1, true, {UserPrompts::kNo}, {"GetControlValues", kAskEnvelope}},
+        ClickCase{"envelope, no question",
+                  1,
+                  false,
+                  {},
+                  {"GetControlValues", "Busy on", "Sound", "Busy off"}},
+        ClickCase{"labels, confirmed",
+                  2,
+                  true,
+                  {UserPrompts::kYes},
+                  {"GetControlValues", kAskLabels, "Busy on", "Sound", "UpdateLabelType",
+                   "SetControlValues", "Busy off"}},
+        ClickCase{"labels, declined: the controls are not refreshed",
+                  2,
+                  true,
+                  {UserPrompts::kNo},
+                  {"GetControlValues", kAskLabels}},
+        ClickCase{"options page prints nothing", 3, true, {}, {"GetControlValues"}}));
+
+using PrintClickLabelTest = PrintJobFixture;
+
+TEST_F(PrintClickLabelTest, StoresTheAdvancedPositionAfterAPrintedRun) {
+    state.CurrTab = 2;
+    state.LabelNbrPrint = 4;
+
+    jobs.PrintClick();
+
+    ASSERT_EQ(host.stored.size(), 1);
+    EXPECT_EQ(host.stored[0].ID, 3);
+    EXPECT_EQ(host.stored[0].StartRow, 2);
+    EXPECT_EQ(host.stored[0].StartColumn, 2);
+}
+
+TEST_F(PrintClickLabelTest, AFailedRunRefreshesTheControlsButStoresNothing) {
+    state.CurrTab = 2;
+    state.LabelPrinter = "Gone Printer";
+
+    jobs.PrintClick();
+
+    EXPECT_EQ(events, (QStringList{"GetControlValues", "Busy on",
+                                   "Info: The specified printer (Gone Printer) cannot be found.",
+                                   "SetControlValues", "Busy off"}));
+    EXPECT_TRUE(host.stored.isEmpty());
+}
+
+TEST_F(PrintClickLabelTest, AnEnvelopeErrorIsShownAndTheBusyPointerGoesOff) {
+    state.CurrTab = 1;
+    Envelopes().ThrowOn("EndDoc", 1, "Could not send.");
+
+    jobs.PrintClick();
+
+    EXPECT_EQ(events,
+              (QStringList{"GetControlValues", "Busy on", "Info: Could not send.", "Busy off"}));
+}
+
+} // namespace
