@@ -114,7 +114,7 @@ TEST_F(ShowFontDialogTest, OkReturnsTheChoosersFlags) {
     EXPECT_EQ(chooser.seenChooseFont.Owner, 0);
 }
 
-TEST_F(ShowFontDialogTest, CancelLeavesTheSpecUntouched) {
+TEST_F(ShowFontDialogTest, CancelLeavesTheFontUntouched) {
     const FontSpec before{"Arial", -1, 1, 14, 1, 1, 255};
     FontSpec spec = before;
     chooser.answerOk = false;
