@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <stdexcept>
+
+// Records what it was asked to open; fails with a given description when told to.
+class FakeShell : public Shell {
+public:
+    void OpenDocument(const QString& target) override {
+        opened.append(target);
+        if (!failure.isEmpty()) {
+            throw std::runtime_error(failure.toStdString());
+        }
+    }
+    QStringList opened;
+    QString failure;
+};
+
+// Runs the dialog modally while step drives it from inside the modal loop; a dialog that
+// step leaves open is closed afterwards so a failing test still ends. Returns exec()'s code.
+inline int ExecDriven(QDialog& dialog, std::function<void()> step) {
+    QTimer::singleShot(0, &dialog, [&dialog, step] {
+        step();
+        if (dialog.isVisible()) {
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        }
+    });
+    return dialog.exec();
+}
+
+// The label whose caption is text, anywhere inside parent.
+inline QLabel* LabelCaptioned(const QWidget& parent, const QString& text) {
+    for (QLabel* label : parent.findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// The window-relative rectangle of a control, whatever frame it sits in.
+inline QRect PlaceInWindow(const QWidget* control) {
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
