@@ -130,13 +130,25 @@ wait_until_running() {
     if CUPS_SERVER="$dir/cups.sock" lpstat -r 2>/dev/null | grep -q "is running"; then
       return 0
     fi
-    if ! kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; then
-      cat "$dir/log/error_log" >&2 2>/dev/null || true
-      die "cupsd exited"
+    if ! $SUDO kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; then
+      cat "$dir/log/error_log" "$dir/log/cupsd.out" >&2 2>/dev/null || true
+      echo "cups-test-server: cupsd exited" >&2
+      return 1
     fi
     sleep 0.1
   done
-  die "cupsd did not answer within 10 s"
+  echo "cups-test-server: cupsd did not answer within 10 s" >&2
+  return 1
+}
+
+add_queues() {
+  local dir=$1 name=$2
+  # lpadmin warns that printer drivers are deprecated; the PPD is the point here.
+  CUPS_SERVER="$dir/cups.sock" lpadmin -p "$QUEUE" -E -v "cups-pdf:/$name" \
+    -P "$dir/letter-trays.ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null &&
+    CUPS_SERVER="$dir/cups.sock" lpadmin -p "$A4_QUEUE" -E -v "cups-pdf:/$name" \
+      -P "$dir/a4-plain.ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null &&
+    CUPS_SERVER="$dir/cups.sock" lpadmin -d "$QUEUE"
 }
 
 start() {
@@ -154,14 +166,11 @@ start() {
   # caller's pipes close, and remember its process id for stop.
   $SUDO sh -c "cupsd -f -c '$dir/cupsd.conf' -s '$dir/cups-files.conf' \
     </dev/null >>'$dir/log/cupsd.out' 2>&1 & echo \$! >'$dir/cupsd.pid'"
-  wait_until_running "$dir"
-
-  export CUPS_SERVER="$dir/cups.sock"
-  lpadmin -p "$QUEUE" -E -v "cups-pdf:/$name" -P "$dir/letter-trays.ppd" \
-    -o pdftops-renderer-default=pdftocairo 2>/dev/null
-  lpadmin -p "$A4_QUEUE" -E -v "cups-pdf:/$name" -P "$dir/a4-plain.ppd" \
-    -o pdftops-renderer-default=pdftocairo 2>/dev/null
-  lpadmin -d "$QUEUE"
+  # A server that cannot be set up completely is taken down again.
+  if ! (wait_until_running "$dir" && add_queues "$dir" "$name"); then
+    stop "$dir"
+    die "the server could not be set up"
+  fi
   print_env "$dir"
 }
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -37,6 +39,10 @@ struct TextCase {
     float x;
     float y;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.face << " " << c.points << "pt at " << c.x << "," << c.y;
+}
 
 class TextPlacement : public PdfPagePrinterTest, public ::testing::WithParamInterface<TextCase> {};
 
@@ -76,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"Arial", 12, Printer::kPortrait, 1800, 360},
                       TextCase{"Times New Roman", 10, Printer::kPortrait, 4140, 3600},
                       TextCase{"Courier New", 14, Printer::kLandscape, 8280, 6030},
-                      TextCase{"MS Sans Serif", 8, Printer::kLandscape, 14000.5f, 11000.25f}));
+                      TextCase{"MS Sans Serif", 8, Printer::kLandscape, 14000.5f, 11000.25f}),
+    [](const ::testing::TestParamInfo<TextCase>& info) {
+        std::string name = info.param.face;
+        std::erase(name, ' ');
+        return name + std::to_string(int(info.param.points)) +
+               (info.param.orientation == Printer::kLandscape ? "Landscape" : "Portrait");
+    });
 
 TEST_F(PdfPagePrinterTest, BoxesAreSolidBlackRectanglesAtTheirTwips) {
     // A full and a half bar of a barcode and a larger box.
@@ -110,6 +122,10 @@ struct PaperCase {
     int height; // twips
 };
 
+void PrintTo(const PaperCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
 class PaperAndOrientation : public PdfPagePrinterTest,
                             public ::testing::WithParamInterface<PaperCase> {};
 
@@ -140,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaperCase{QPageSize::Letter, Printer::kPortrait, 12240, 15840},
                       PaperCase{QPageSize::Letter, Printer::kLandscape, 15840, 12240},
                       PaperCase{QPageSize::A4, Printer::kPortrait, 11906, 16838},
-                      PaperCase{QPageSize::A4, Printer::kLandscape, 16838, 11906}));
+                      PaperCase{QPageSize::A4, Printer::kLandscape, 16838, 11906}),
+    [](const ::testing::TestParamInfo<PaperCase>& info) {
+        return QPageSize(info.param.paper).key().toStdString() +
+               (info.param.orientation == Printer::kLandscape ? "Landscape" : "Portrait");
+    });
 
 TEST_F(PdfPagePrinterTest, ADocumentWithNoOutputSendsNothing) {
     printer.SetOrientation(Printer::kLandscape);

@@ -1,0 +1,289 @@
+// The printer collection over a private CUPS server whose cups-pdf queues write PDFs we can
+// read back: the listed printers and bins, and jobs that reach the queue with their tray.
+#include "print/cups/CupsPrinterCollection.h"
+
+#include "CupsTestServer.h"
+#include "PdfInspection.h"
+#include "print/PrintError.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+constexpr double kTolerancePoints = 0.5;
+
+double Pt(double twips) {
+    return twips / 20.0;
+}
+
+class CupsPrinterCollectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (CupsTestServer::Socket().isEmpty()) {
+            GTEST_SKIP() << CupsTestServer::SkipReason();
+        }
+        printers = std::make_unique<CupsPrinterCollection>(pdfDir.path());
+    }
+
+    int IndexOf(const QString& name) const {
+        for (int i = 0; i < printers->Count(); ++i) {
+            if (printers->Entry(i).DeviceName == name) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no printer " << name.toStdString();
+        return -1;
+    }
+
+    // Ends the document and returns the PDF the queue made of it.
+    QString EndDocAndFetch() {
+        const int before = printers->LastCupsJobId();
+        printers->Current().EndDoc();
+        EXPECT_GT(printers->LastCupsJobId(), before);
+        return CupsTestServer::WaitForOutput(printers->LastCupsJobId());
+    }
+
+    QTemporaryDir pdfDir;
+    std::unique_ptr<CupsPrinterCollection> printers;
+};
+
+TEST_F(CupsPrinterCollectionTest, ListsTheQueuesByNameThenTheBuiltInPdfPrinter) {
+    ASSERT_EQ(printers->Count(), 3);
+    const PrinterInfo a4 = printers->Entry(0);
+    const PrinterInfo trays = printers->Entry(1);
+    const PrinterInfo pdf = printers->Entry(2);
+    EXPECT_EQ(a4.DeviceName, CupsTestServer::A4Queue());
+    EXPECT_EQ(trays.DeviceName, CupsTestServer::Queue());
+    EXPECT_EQ(pdf.DeviceName, QStringLiteral("Save as PDF"));
+    EXPECT_TRUE(trays.Port.startsWith(QStringLiteral("cups-pdf:/"))) << trays.Port.toStdString();
+    EXPECT_EQ(a4.Port, trays.Port);
+    EXPECT_EQ(pdf.Port, QUrl::fromLocalFile(pdfDir.path()).toString());
+    // The default slot is the second, "Manual feed"; the others have no bins.
+    EXPECT_EQ(trays.PaperBin, 2);
+    EXPECT_EQ(a4.PaperBin, 0);
+    EXPECT_EQ(pdf.PaperBin, 0);
+    EXPECT_EQ(printers->DefaultPrinterName(), CupsTestServer::Queue());
+    EXPECT_EQ(printers->CurrentIndex(), 1);
+    EXPECT_THROW(printers->Entry(3), PrintError);
+    EXPECT_THROW(printers->Select(-1), PrintError);
+}
+
+TEST_F(CupsPrinterCollectionTest, BinsAreTheNamedInputSlotsAndEmptyForPrintersWithout) {
+    const QList<PaperBinInfo> expected = {{1, QStringLiteral("Upper tray")},
+                                          {2, QStringLiteral("Manual feed")},
+                                          {3, QStringLiteral("Envelope feeder")}};
+    const PrinterInfo trays = printers->Entry(1);
+    EXPECT_EQ(printers->Bins(trays.DeviceName, trays.Port), expected);
+    for (int i : {0, 2}) {
+        const PrinterInfo entry = printers->Entry(i);
+        EXPECT_TRUE(printers->Bins(entry.DeviceName, entry.Port).isEmpty());
+    }
+    EXPECT_TRUE(printers->Bins(QStringLiteral("NoSuchQueue"), QString()).isEmpty());
+}
+
+TEST_F(CupsPrinterCollectionTest, PaperIsTheQueuesDefaultMedia) {
+    Printer& printer = printers->Current();
+    printer.SetOrientation(Printer::kPortrait);
+    EXPECT_EQ(printer.Width(), 12240); // US Letter
+    EXPECT_EQ(printer.Height(), 15840);
+    printers->Select(IndexOf(CupsTestServer::A4Queue()));
+    EXPECT_EQ(&printers->Current(), &printer); // the same printer, pointed elsewhere
+    EXPECT_EQ(printer.Width(), 11906);
+    EXPECT_EQ(printer.Height(), 16838);
+    printers->Select(IndexOf(QStringLiteral("Save as PDF")));
+    EXPECT_EQ(printer.Width(), 12240);
+}
+
+struct TrayCase {
+    qint16 bin;
+    const char* keyword; // what the slot's code stamps into the output
+    int orientation;
+};
+
+void PrintTo(const TrayCase& c, std::ostream* os) {
+    *os << "bin " << c.bin << ", orientation " << c.orientation;
+}
+
+class CupsTrayJob : public CupsPrinterCollectionTest,
+                    public ::testing::WithParamInterface<TrayCase> {};
+
+// The dark area of everything inside area, in points.
+QRectF InkBox(const QString& pdf, const QRectF& area) {
+    QRectF ink;
+    for (const QRectF& shape : PdfInspection::DarkShapes(pdf, 1, area)) {
+        ink = ink.united(shape);
+    }
+    return ink;
+}
+
+void ExpectNear(const QRectF& actual, const QRectF& expected) {
+    EXPECT_NEAR(actual.left(), expected.left(), kTolerancePoints);
+    EXPECT_NEAR(actual.top(), expected.top(), kTolerancePoints);
+    EXPECT_NEAR(actual.right(), expected.right(), kTolerancePoints);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), kTolerancePoints);
+}
+
+// The queue's paper is portrait: the print filters turn a landscape page a quarter turn
+// counter-clockwise onto it, as printer drivers always have, so the landscape page's right
+// end leads into the printer.
+QRectF OnPortraitPaper(const QRectF& landscapeRect, double landscapeWidth) {
+    return QRectF(QPointF(landscapeRect.top(), landscapeWidth - landscapeRect.right()),
+                  QPointF(landscapeRect.bottom(), landscapeWidth - landscapeRect.left()));
+}
+
+TEST_P(CupsTrayJob, TheJobUsesTheChosenTrayAndKeepsItsLayout) {
+    const TrayCase c = GetParam();
+    printers->Select(IndexOf(CupsTestServer::Queue()));
+    printers->SetDocumentName(QStringLiteral("Envelope"));
+    Printer& printer = printers->Current();
+    printer.SetPrintQuality(Printer::kHighQuality);
+    printer.SetOrientation(c.orientation);
+    if (c.bin != 0) {
+        printer.SetPaperBin(c.bin);
+    }
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontSize(12);
+    printer.SetScaleMode(Printer::kScaleTwips);
+    const float x = float(printer.Width() - 7000);
+    const float y = 2880.f;
+    printer.SetCurrentX(x);
+    printer.SetCurrentY(y);
+    const QString text = QStringLiteral("Springfield");
+    printer.Print(text);
+    const QRectF bar(QPointF(x, y - 400), QPointF(x + 21.6, y - 234.4));
+    printer.Line(float(bar.left()), float(bar.top()), float(bar.right()), float(bar.bottom()));
+    const double width = Pt(printer.Width());
+    const double height = Pt(printer.Height());
+    const QString pdf = EndDocAndFetch();
+    ASSERT_FALSE(pdf.isEmpty());
+
+    const auto facts = PdfInspection::ReadFacts(pdf);
+    EXPECT_EQ(facts.keywords, QStringLiteral("InputSlot=%1").arg(QLatin1String(c.keyword)));
+    EXPECT_EQ(facts.pages, 1);
+    ASSERT_EQ(facts.pageSizes.size(), 1);
+    EXPECT_EQ(facts.pageSizes[0], QSizeF(612, 792)); // the paper, as it is fed
+    EXPECT_EQ(PdfInspection::AllText(pdf), text);
+
+    // Where the ink of the text and the bar must be, from the font's own outline.
+    QBuffer nowhere;
+    QPdfWriter device(&nowhere);
+    device.setResolution(1440);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    const QFontMetricsF metrics(font, &device);
+    const QRectF textInk = metrics.tightBoundingRect(text).translated(x, y + metrics.ascent());
+    QRectF expectedText(Pt(textInk.left()), Pt(textInk.top()), Pt(textInk.width()),
+                        Pt(textInk.height()));
+    QRectF expectedBar(Pt(bar.left()), Pt(bar.top()), Pt(bar.width()), Pt(bar.height()));
+    if (c.orientation == Printer::kLandscape) {
+        EXPECT_EQ(QSizeF(width, height), QSizeF(792, 612));
+        expectedText = OnPortraitPaper(expectedText, width);
+        expectedBar = OnPortraitPaper(expectedBar, width);
+    }
+    SCOPED_TRACE("text");
+    ExpectNear(InkBox(pdf, expectedText.adjusted(-3, -3, 3, 3)), expectedText);
+    SCOPED_TRACE("bar");
+    ExpectNear(InkBox(pdf, expectedBar.adjusted(-3, -3, 3, 3)), expectedBar);
+}
+
+// Bin 0 leaves the queue's own default slot, "Manual feed".
+INSTANTIATE_TEST_SUITE_P(Trays, CupsTrayJob,
+                         ::testing::Values(TrayCase{1, "Upper", Printer::kPortrait},
+                                           TrayCase{3, "Envelope", Printer::kLandscape},
+                                           TrayCase{0, "Manual", Printer::kLandscape}),
+                         [](const ::testing::TestParamInfo<TrayCase>& info) {
+                             return std::string(info.param.bin == 0 ? "Default" : "") +
+                                    info.param.keyword +
+                                    (info.param.orientation == Printer::kLandscape ? "Landscape"
+                                                                                   : "Portrait");
+                         });
+
+TEST_F(CupsPrinterCollectionTest, ABreakRightBeforeEndDocAddsNoSheetOnTheQueue) {
+    Printer& printer = printers->Current();
+    printer.Print(QStringLiteral("Sheet1"));
+    printer.NewPage();
+    printer.Print(QStringLiteral("Sheet2"));
+    printer.NewPage();
+    const QString pdf = EndDocAndFetch();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfInspection::ReadFacts(pdf).pages, 2);
+    EXPECT_EQ(PdfInspection::AllText(pdf), QStringLiteral("Sheet1 Sheet2"));
+}
+
+TEST_F(CupsPrinterCollectionTest, ADocumentWithNoOutputSendsNoJob) {
+    const QString title = CupsTestServer::UniqueTitle(QStringLiteral("Empty"));
+    printers->SetDocumentName(title);
+    Printer& printer = printers->Current();
+    printer.SetOrientation(Printer::kLandscape);
+    printer.NewPage();
+    printer.EndDoc();
+    EXPECT_EQ(printers->LastCupsJobId(), 0);
+    EXPECT_FALSE(CupsTestServer::HasJobTitled(title));
+}
+
+TEST_F(CupsPrinterCollectionTest, AJobStoppedByAnErrorSendsNothingAndTheNextJobPrintsWhole) {
+    const QString halfTitle = CupsTestServer::UniqueTitle(QStringLiteral("Half"));
+    const int queue = IndexOf(CupsTestServer::Queue());
+    printers->Select(queue);
+    printers->SetDocumentName(halfTitle);
+    printers->Current().Print(QStringLiteral("Halfdrawn")); // then an error: no EndDoc
+    printers->Select(queue);                                // the next job
+    printers->SetDocumentName(QStringLiteral("Whole"));
+    printers->Current().Print(QStringLiteral("Whole"));
+    const QString pdf = EndDocAndFetch();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfInspection::AllText(pdf), QStringLiteral("Whole"));
+    EXPECT_FALSE(CupsTestServer::HasJobTitled(halfTitle));
+}
+
+TEST_F(CupsPrinterCollectionTest, AServerThatIsGoneIsAPrintErrorNamingIt) {
+    printers->Select(IndexOf(CupsTestServer::Queue()));
+    printers->Current().Print(QStringLiteral("Lost"));
+    cupsSetServer("/nonexistent/plimbo-cups.sock");
+    try {
+        printers->Current().EndDoc();
+        ADD_FAILURE() << "EndDoc reported success with no server";
+    } catch (const PrintError& error) {
+        EXPECT_TRUE(error.Description().contains(QStringLiteral("/nonexistent/plimbo-cups.sock")))
+            << error.Description().toStdString();
+    }
+    cupsSetServer(nullptr); // back to CUPS_SERVER
+    EXPECT_FALSE(printers->CurrentPagePrinter().HasOpenDocument());
+}
+
+// Without a reachable CUPS the program still has a printer: the built-in one.
+TEST(CupsUnreachable, OnlyTheBuiltInPdfPrinterIsListedAndItPrints) {
+    QTemporaryDir dir;
+    cupsSetServer("/nonexistent/plimbo-cups.sock");
+    CupsPrinterCollection printers(dir.path());
+    cupsSetServer(nullptr);
+    ASSERT_EQ(printers.Count(), 1);
+    EXPECT_EQ(printers.Entry(0).DeviceName, QStringLiteral("Save as PDF"));
+    EXPECT_EQ(printers.DefaultPrinterName(), QStringLiteral("Save as PDF"));
+    EXPECT_EQ(printers.CurrentIndex(), 0);
+    printers.SetDocumentName(QStringLiteral("Labels"));
+    printers.Current().Print(QStringLiteral("Offline"));
+    printers.Current().EndDoc();
+    ASSERT_FALSE(printers.LastSavedPdf().isEmpty());
+    EXPECT_TRUE(printers.LastSavedPdf().startsWith(dir.path() + QStringLiteral("/Labels ")));
+    EXPECT_EQ(PdfInspection::AllText(printers.LastSavedPdf()), QStringLiteral("Offline"));
+}
+
+TEST(CupsUnreachable, SkippingCupsListsTheBuiltInPrinterWithNoBins) {
+    QTemporaryDir dir;
+    CupsPrinterCollection printers(dir.path(), CupsPrinterCollection::CupsAccess::Skip);
+    ASSERT_EQ(printers.Count(), 1);
+    const PrinterInfo pdf = printers.Entry(0);
+    EXPECT_EQ(pdf, (PrinterInfo{QStringLiteral("Save as PDF"),
+                                QUrl::fromLocalFile(dir.path()).toString(), 0}));
+    EXPECT_TRUE(printers.Bins(pdf.DeviceName, pdf.Port).isEmpty());
+}
+
+} // namespace
