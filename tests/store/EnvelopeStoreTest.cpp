@@ -4,6 +4,7 @@
 #include "support/FakeUserPrompts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -291,6 +292,9 @@ TEST_F(EnvelopeStoreTest, ACleanFileIsRewrittenWithoutBackup) {
     ASSERT_TRUE(store.SaveEnvelopeTypes());
     EXPECT_EQ(ReadBytes(Path()), QByteArray("\"2.1\"\r\n\"A\",1.5,2,3,4,5,6\r\n"));
     EXPECT_FALSE(QFile::exists(Path() + ".bak"));
+    EXPECT_EQ(QFileInfo(Path()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
 }
 
 enum class Blocker { ParentIsAFile, PathIsAFolder, ReadOnlyFolder, BackupIsAFolder };
