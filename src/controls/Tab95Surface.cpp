@@ -1,0 +1,53 @@
+#include "Tab95Surface.h"
+
+#include "ControlLook.h"
+#include "EditKeyEvents.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Tab95Surface::Tab95Surface(QWidget* parent)
+    : QWidget(parent), backColor_(ControlLook::ButtonFace()),
+      foreColor_(ControlLook::ButtonText()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Tab95Surface::Cls() {
+    image_.fill(backColor_);
+    update();
+}
+
+void Tab95Surface::SetBackColor(const QColor& color) {
+    backColor_ = color;
+}
+
+void Tab95Surface::SetForecolor(const QColor& color) {
+    foreColor_ = color;
+}
+
+double Tab95Surface::TwipsPerPixel() const {
+    return ControlLook::TwipsPerPixelOf(this);
+}
+
+void Tab95Surface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void Tab95Surface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The image follows the surface's size and keeps what was drawn.
+    QImage grown(size(), QImage::Format_RGB32);
+    grown.fill(backColor_);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = grown;
+}
+
+void Tab95Surface::mousePressEvent(QMouseEvent* event) {
+    const double scale = TwipsPerPixel();
+    Q_EMIT MouseDown(event->button(), EditKeyEvents::ShiftState(event->modifiers()),
+                     float(event->position().x() * scale), float(event->position().y() * scale));
+}
