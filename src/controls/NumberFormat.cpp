@@ -18,8 +18,12 @@ struct Decimal {
     bool IsZero() const { return Int.isEmpty() && Frac.isEmpty(); }
 };
 
+// Significant digits the platform shows of a single and of a double.
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
+
 int SignificantDigits(NumberKind kind) {
-    return kind == NumberKind::Single ? 7 : 15;
+    return kind == NumberKind::Single ? kSingleDigits : kDoubleDigits;
 }
 
 void Normalize(Decimal& d) {
