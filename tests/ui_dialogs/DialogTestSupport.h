@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -49,4 +50,11 @@ inline QLabel* LabelCaptioned(const QWidget& parent, const QString& text) {
 // The window-relative rectangle of a control, whatever frame it sits in.
 inline QRect PlaceInWindow(const QWidget* control) {
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+// Replaces what an edit field holds by text, typed key by key.
+template <class Edit> void TypeInto(Edit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
 }

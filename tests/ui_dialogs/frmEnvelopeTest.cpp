@@ -33,10 +33,7 @@ protected:
         dialog.ID = id;
         dialog.show();
     }
-    void Type(ZEPTextBox* box, const QString& text) {
-        box->Edit()->selectAll();
-        QTest::keyClicks(box->Edit(), text);
-    }
+    void Type(ZEPTextBox* box, const QString& text) { TypeInto(box->Edit(), text); }
     EnvelopeType Stored(qint32 id) const {
         EnvelopeType type;
         type.ID = id;

@@ -1,0 +1,276 @@
+#include "ui/frmLabel.h"
+
+#include "DialogTestSupport.h"
+#include "controls/ZEPTextBox.h"
+#include "store/basLabel.h"
+#include "support/FakeUserPrompts.h"
+#include "ui/HomePage.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDeleteQuestion = "Are you sure you want to delete this label definition?";
+
+LabelType Sheet(const char* name, qint16 columns, qint16 rows, float startColumn, float startRow) {
+    LabelType type;
+    type.Name = name;
+    type.Columns = columns;
+    type.Rows = rows;
+    type.TopMargin = 0.5f;
+    type.LeftMargin = 0.1875f;
+    type.Height = 1;
+    type.Width = 2.625f;
+    type.StartColumn = startColumn;
+    type.StartRow = startRow;
+    return type;
+}
+
+class frmLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (LabelType type : {Sheet("Address 30", 3, 10, 2, 5), Sheet("Shipping", 2, 5, 1, 1)}) {
+            ASSERT_TRUE(store.AddLabelType(type));
+        }
+        before = store.LabelTypes();
+    }
+    void Open(const char* mode, qint32 id = 0) {
+        dialog.Mode = QString::fromLatin1(mode);
+        dialog.ID = id;
+        dialog.show();
+    }
+    void Type(ZEPTextBox* box, const QString& text) { TypeInto(box->Edit(), text); }
+    LabelType Stored(qint32 id) const {
+        LabelType type;
+        type.ID = id;
+        EXPECT_TRUE(store.GetLabelType(type));
+        return type;
+    }
+
+    QTemporaryDir dir;
+    FakeUserPrompts prompts;
+    FakeShell shell;
+    basLabel store{dir.filePath("ZEPLabel.dat"), prompts};
+    QList<LabelType> before;
+    frmLabel dialog{store, prompts, shell};
+};
+
+TEST_F(frmLabelTest, AddWithOnlyANameStoresZerosStartingAtColumnOneRowOne) {
+    Open("A");
+    EXPECT_EQ(dialog.windowTitle(), "Add a new Label type");
+    EXPECT_FALSE(dialog.cmdDelete->isEnabled());
+    EXPECT_EQ(dialog.txtLabelName->Text(), "");
+    for (ZEPTextBox* box :
+         {dialog.txtLabelHeight, dialog.txtLabelWidth, dialog.txtLabelColumns, dialog.txtLabelRows,
+          dialog.txtLabelLeftMargin, dialog.txtLabelTopMargin}) {
+        EXPECT_EQ(box->Text(), "0") << box->objectName().toStdString();
+    }
+    Type(dialog.txtLabelName, "Bare");
+    dialog.OKClick();
+    EXPECT_FALSE(dialog.Canceled);
+    EXPECT_EQ(dialog.ID, 3);
+    LabelType expected;
+    expected.ID = 3;
+    expected.Name = "Bare";
+    expected.StartColumn = 1;
+    expected.StartRow = 1;
+    EXPECT_EQ(Stored(3), expected);
+    EXPECT_TRUE(prompts.all.isEmpty());
+}
+
+TEST_F(frmLabelTest, ChangeShowsTheTypeAndKeepsItsStartPosition) {
+    Open("U", 1);
+    EXPECT_EQ(dialog.windowTitle(), "Change the Label type");
+    EXPECT_TRUE(dialog.cmdDelete->isEnabled());
+    EXPECT_EQ(dialog.txtLabelName->Text(), "Address 30");
+    EXPECT_EQ(dialog.txtLabelColumns->Text(), "3");
+    EXPECT_EQ(dialog.txtLabelRows->Text(), "10");
+    EXPECT_EQ(dialog.txtLabelTopMargin->Text(), "0.5");
+    EXPECT_EQ(dialog.txtLabelLeftMargin->Text(), "0.1875");
+    EXPECT_EQ(dialog.txtLabelHeight->Text(), "1");
+    EXPECT_EQ(dialog.txtLabelWidth->Text(), "2.625");
+
+    Type(dialog.txtLabelName, "Address 20");
+    Type(dialog.txtLabelRows, "7");
+    Type(dialog.txtLabelHeight, "1.25");
+    dialog.OKClick();
+    EXPECT_FALSE(dialog.Canceled);
+    EXPECT_EQ(dialog.ID, 1);
+    LabelType expected = before[1];
+    expected.Name = "Address 20";
+    expected.Rows = 7;
+    expected.Height = 1.25f;
+    EXPECT_EQ(Stored(1), expected);
+    EXPECT_EQ(Stored(1).StartColumn, 2);
+    EXPECT_EQ(Stored(1).StartRow, 5);
+}
+
+struct CountCase {
+    const char* name;
+    const char* columns;
+    const char* rows;
+    const char* message; // empty: stored
+    const char* focus;
+    qint16 storedColumns;
+    qint16 storedRows;
+};
+
+class frmLabelCounts : public frmLabelTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(frmLabelCounts, RoundsHalvesToEvenAndRefusesWhatCannotBeHeld) {
+    const CountCase& c = GetParam();
+    Open("U", 2);
+    Type(dialog.txtLabelName, c.name);
+    Type(dialog.txtLabelColumns, c.columns);
+    Type(dialog.txtLabelRows, c.rows);
+    dialog.OKClick();
+    if (QString(c.message).isEmpty()) {
+        EXPECT_TRUE(prompts.infos.isEmpty());
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(Stored(2).Columns, c.storedColumns);
+        EXPECT_EQ(Stored(2).Rows, c.storedRows);
+    } else {
+        EXPECT_EQ(prompts.infos, QStringList{c.message});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.Canceled);
+        EXPECT_EQ(store.LabelTypes(), before);
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->parentWidget()->objectName(), c.focus);
+    }
+}
+
+const char* const kColumnsRange = "Columns per page must be between -32768 and 32767.";
+const char* const kRowsRange = "Rows per page must be between -32768 and 32767.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, frmLabelCounts,
+    ::testing::Values(
+        CountCase{"S", "2.5", "3.5", "", "", 2, 4}, CountCase{"S", "-2.5", "0.5", "", "", -2, 0},
+        CountCase{"S", "0", "0", "", "", 0, 0}, CountCase{"S", "2.4999", "1.5001", "", "", 2, 2},
+        CountCase{"S", "32767", "-32768", "", "", 32767, -32768},
+        CountCase{"S", "-32768.5", "32766.5", "", "", -32768, 32766},
+        CountCase{"", "2", "2", "Label Name is required.", "txtLabelName", 0, 0},
+        CountCase{"", "99999", "99999", "Label Name is required.", "txtLabelName", 0, 0},
+        CountCase{"S", "32767.5", "2", kColumnsRange, "txtLabelColumns", 0, 0},
+        CountCase{"S", "65539", "2", kColumnsRange, "txtLabelColumns", 0, 0},
+        CountCase{"S", "-32769", "99999", kColumnsRange, "txtLabelColumns", 0, 0},
+        CountCase{"S", "3", "40000", kRowsRange, "txtLabelRows", 0, 0},
+        CountCase{"S", "3", "-32768.6", kRowsRange, "txtLabelRows", 0, 0}));
+
+// Cancel, Esc and the close box all leave the store as it was.
+class frmLabelCancel : public frmLabelTest,
+                       public ::testing::WithParamInterface<std::function<void(frmLabel&)>> {};
+
+TEST_P(frmLabelCancel, StoresNothing) {
+    Open("U", 1);
+    Type(dialog.txtLabelName, "Changed");
+    Type(dialog.txtLabelColumns, "9");
+    GetParam()(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Canceled);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(store.LabelTypes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, frmLabelCancel,
+    ::testing::Values([](frmLabel& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); },
+                      [](frmLabel& d) { QTest::keyClick(d.txtLabelRows->Edit(), Qt::Key_Escape); },
+                      [](frmLabel& d) { d.close(); }));
+
+TEST_F(frmLabelTest, DeleteAsksAndNoKeepsTheDialogOpen) {
+    Open("U", 2);
+    prompts.Answer({UserPrompts::kNo, UserPrompts::kYes});
+    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(prompts.questions, QStringList{kDeleteQuestion});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Canceled);
+    EXPECT_EQ(store.LabelTypes(), before);
+
+    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Canceled);
+    EXPECT_TRUE(Stored(2).Deleted);
+    EXPECT_FALSE(Stored(1).Deleted);
+}
+
+TEST_F(frmLabelTest, ModalAddWithEnterThenACancelledOpeningStartsAfresh) {
+    dialog.Mode = "A";
+    int code = ExecDriven(dialog, [this] {
+        Type(dialog.txtLabelName, "Modal");
+        Type(dialog.txtLabelColumns, "4");
+        QTest::keyClick(dialog.txtLabelColumns->Edit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(code, QDialog::Accepted);
+    EXPECT_FALSE(dialog.Canceled);
+    EXPECT_EQ(dialog.ID, 3);
+    EXPECT_EQ(Stored(3).Columns, 4);
+
+    code = ExecDriven(dialog, [this] {
+        EXPECT_TRUE(dialog.Canceled);
+        EXPECT_EQ(dialog.windowTitle(), "Add a new Label type");
+        EXPECT_EQ(dialog.txtLabelName->Text(), "");
+        QTest::keyClick(dialog.txtLabelName->Edit(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(code, QDialog::Rejected);
+    EXPECT_TRUE(dialog.Canceled);
+    EXPECT_EQ(store.Count(), 3);
+}
+
+TEST_F(frmLabelTest, HelpOpensTheSupportPageAndReportsAFailure) {
+    Open("U", 1);
+    QTest::mouseClick(dialog.cmdHelp, Qt::LeftButton);
+    EXPECT_EQ(shell.opened, QStringList{SupportPageUrl()});
+    shell.failure = "No browser is set up.";
+    dialog.HelpClick();
+    EXPECT_EQ(prompts.infos, QStringList{"No browser is set up."});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(frmLabelTest, AccessKeysLeadToTheirBoxes) {
+    const struct {
+        const char* caption;
+        ZEPTextBox* box;
+    } cases[] = {
+        {"Label &Name:", dialog.txtLabelName},     {"H&eight:", dialog.txtLabelHeight},
+        {"&Width:", dialog.txtLabelWidth},         {"&Columns per page:", dialog.txtLabelColumns},
+        {"&Rows per page:", dialog.txtLabelRows},  {"&Left margin:", dialog.txtLabelLeftMargin},
+        {"&Top margin:", dialog.txtLabelTopMargin}};
+    for (const auto& c : cases) {
+        QLabel* label = LabelCaptioned(dialog, c.caption);
+        ASSERT_NE(label, nullptr) << c.caption;
+        EXPECT_EQ(label->buddy(), c.box) << c.caption;
+    }
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
+}
+
+TEST_F(frmLabelTest, LayoutAtTheReferenceResolution) {
+    ASSERT_EQ(dialog.logicalDpiX(), 96); // 15 twips to the pixel
+    EXPECT_EQ(dialog.size(), QSize(444, 184));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const struct {
+        QWidget* control;
+        QRect place;
+    } cases[] = {
+        {dialog.txtLabelName, {84, 6, 259, 21}},
+        {dialog.fraSize, {12, 36, 133, 85}},
+        {dialog.txtLabelHeight, {12 + 54, 36 + 18, 67, 21}},
+        {dialog.txtLabelWidth, {12 + 54, 36 + 48, 67, 21}},
+        {dialog.fraLayout, {156, 36, 187, 139}},
+        {dialog.txtLabelColumns, {156 + 108, 36 + 18, 67, 21}},
+        {dialog.txtLabelTopMargin, {156 + 108, 36 + 108, 67, 21}},
+        {dialog.cmdOK, {354, 6, 80, 22}},
+        {dialog.cmdHelp, {354, 96, 80, 22}},
+        {dialog.imgIcon, {396, 144, 32, 32}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceInWindow(c.control), c.place) << c.control->objectName().toStdString();
+    }
+}
+
+} // namespace
