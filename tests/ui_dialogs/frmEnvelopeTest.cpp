@@ -83,6 +83,10 @@ struct ValidationCase {
     const char* focus;   // the box the focus moves to
 };
 
+void PrintTo(const ValidationCase& c, std::ostream* os) {
+    *os << '"' << c.name << "\", height \"" << c.height << "\", width \"" << c.width << '"';
+}
+
 class frmEnvelopeValidation : public frmEnvelopeTest,
                               public ::testing::WithParamInterface<ValidationCase> {};
 

@@ -120,6 +120,10 @@ struct CountCase {
     qint16 storedRows;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << '"' << c.name << "\", columns \"" << c.columns << "\", rows \"" << c.rows << '"';
+}
+
 class frmLabelCounts : public frmLabelTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(frmLabelCounts, RoundsHalvesToEvenAndRefusesWhatCannotBeHeld) {

@@ -1,0 +1,235 @@
+#include "frmFavorites.h"
+
+#include "DialogLayout.h"
+#include "TabbedListWidget.h"
+#include "controls/ZEPMultiLineBox.h"
+#include "core/ListUtil.h"
+#include "core/TextUtil.h"
+#include "core/UserPrompts.h"
+#include "store/basFavorites.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+using namespace DialogParts;
+
+namespace {
+
+// The window and the top of the list, in twips.
+constexpr double kWindowWidth = 6120;
+constexpr double kWindowHeight = 4590;
+constexpr double kListTop = 1260;
+
+// The columns of a row start every 40 average characters; the list scrolls over
+// 200 x 4 = 800 pixels.
+const QList<int> kTabStops = {40, 80, 120, 160, 200, 240};
+constexpr qint16 kHorizontalExtent = 200;
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTab = QStringLiteral("\t");
+
+// The system's sorted list box: alphabetical without regard to case.
+bool RowSortsBefore(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+frmFavorites::frmFavorites(basFavorites& favorites, UserPrompts& prompts,
+                           ZEPMultiLineBox* favoriteTextBox, QWidget* owner)
+    : QDialog(owner), FavoriteTextBox(favoriteTextBox), favorites_(favorites), prompts_(prompts) {
+    setObjectName(QStringLiteral("frmFavorites"));
+    setWindowTitle(tr(kDesignCaption));
+    BuildControls();
+}
+
+QString frmFavorites::RowOfAddress(const QString& address) {
+    return basGlobal::SplitLines(address).Lines().join(kTab);
+}
+
+QString frmFavorites::AddressOfRow(const QString& row) {
+    return QString(row).replace(kTab, kCrLf);
+}
+
+void frmFavorites::BuildControls() {
+    const DialogLayout twips(*this);
+    // A sizeable border, a title and a close box, no minimize or maximize button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(DesignFont());
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    setWindowIcon(owner != nullptr && !owner->windowIcon().isNull() ? owner->windowIcon()
+                                                                    : QApplication::windowIcon());
+
+    txtAddress = new ZEPMultiLineBox(this);
+    txtAddress->setObjectName(QStringLiteral("txtAddress"));
+    txtAddress->setGeometry(twips.Rect(90, 90, 3345, 1095));
+    txtAddress->SetSelectOnFocus(true);
+    txtAddress->SetWordDelete(true);
+    txtAddress->SetUppercaseOnly(false);
+    txtAddress->SetLocked(false);
+    txtAddress->SetMaxLength(0);
+
+    cmdSelect = Button(this, "cmdSelect", tr("&Select"), twips, 3600, 90);
+    cmdDelete = Button(this, "cmdDelete", tr("&Delete..."), twips, 4860, 90);
+    cmdAdd = Button(this, "cmdAdd", tr("&Add"), twips, 3600, 540);
+    cmdClose = Button(this, "cmdClose", tr("&Close"), twips, 4860, 540);
+    // No default button: Enter belongs to the address box.
+    for (QPushButton* button : {cmdSelect, cmdDelete, cmdAdd, cmdClose}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    lstAddresses = new TabbedListWidget(this);
+    lstAddresses->setObjectName(QStringLiteral("lstAddresses"));
+    lstAddresses->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The 800-pixel rows always overflow the list; a bar that stays keeps the viewport's
+    // height from changing with the scroll range, which would lay the list out again.
+    lstAddresses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstAddresses->setGeometry(twips.Rect(0, kListTop, 6045, 3255));
+
+    QWidget::setTabOrder(txtAddress, cmdSelect);
+    QWidget::setTabOrder(cmdSelect, cmdDelete);
+    QWidget::setTabOrder(cmdDelete, cmdAdd);
+    QWidget::setTabOrder(cmdAdd, cmdClose);
+    QWidget::setTabOrder(cmdClose, lstAddresses);
+
+    connect(cmdSelect, &QPushButton::clicked, this, &frmFavorites::SelectClick);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmFavorites::DeleteClick);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmFavorites::AddClick);
+    connect(cmdClose, &QPushButton::clicked, this, &frmFavorites::CloseClick);
+    connect(lstAddresses, &QListWidget::itemSelectionChanged, this, &frmFavorites::AddressesClick);
+    connect(lstAddresses, &QListWidget::itemDoubleClicked, this, &frmFavorites::SelectClick);
+
+    resize(twips.Size(kWindowWidth, kWindowHeight));
+}
+
+void frmFavorites::showEvent(QShowEvent* event) {
+    // A window manager restoring the window is no new opening.
+    if (!event->spontaneous()) {
+        Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void frmFavorites::Load() {
+    favorites_.LoadFavorites();
+    basFuncLib::SetListTabStops(*lstAddresses, kTabStops);
+    basFuncLib::SetListHorizontalExtent(*lstAddresses, kHorizontalExtent);
+    // Each opening builds the list afresh from the store.
+    lstAddresses->clear();
+    for (const QString& address : favorites_.Favorites()) {
+        AddToList(address);
+    }
+    lstAddresses->clearSelection();
+    lstAddresses->setCurrentRow(-1);
+    txtAddress->SetText(QString());
+    txtAddress->setFocus();
+    open_ = true;
+}
+
+void frmFavorites::AddToList(const QString& address) {
+    const QString row = RowOfAddress(address);
+    // After the rows it equals, so rows that compare equal keep the order they came in.
+    int place = 0;
+    while (place < lstAddresses->count() &&
+           !RowSortsBefore(row, lstAddresses->item(place)->text())) {
+        ++place;
+    }
+    lstAddresses->insertItem(place, row);
+    lstAddresses->setCurrentRow(place);
+}
+
+int frmFavorites::SelectedRow() const {
+    const QList<QListWidgetItem*> selected = lstAddresses->selectedItems();
+    return selected.isEmpty() ? -1 : lstAddresses->row(selected.first());
+}
+
+void frmFavorites::AddressesClick() {
+    const int row = SelectedRow();
+    if (row >= 0) {
+        txtAddress->SetText(AddressOfRow(lstAddresses->item(row)->text()));
+    }
+}
+
+void frmFavorites::SelectClick() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    if (FavoriteTextBox != nullptr) {
+        FavoriteTextBox->SetText(AddressOfRow(lstAddresses->item(row)->text()));
+    }
+    accept();
+}
+
+void frmFavorites::AddClick() {
+    const QString address = txtAddress->Text();
+    if (address.isEmpty()) {
+        prompts_.ShowInfo(tr("Address is required."));
+    } else if (favorites_.IsFavorite(address)) {
+        // The store still holds what was deleted in this opening, so that is refused too.
+        prompts_.ShowInfo(tr("This address is already in your favorites list."));
+    } else if (favorites_.AddFavorite(address)) {
+        // The store first: when it is full it says so, and the list must not grow past it.
+        AddToList(address);
+        txtAddress->SetText(QString());
+    }
+    txtAddress->setFocus();
+}
+
+void frmFavorites::DeleteClick() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    if (prompts_.AskYesNo(tr("Are you sure you want to delete this address?")) !=
+        UserPrompts::kYes) {
+        return;
+    }
+    delete lstAddresses->takeItem(row);
+    // The system's list is left without a selection after a row goes.
+    lstAddresses->clearSelection();
+    lstAddresses->setCurrentRow(-1);
+    txtAddress->SetText(QString());
+}
+
+void frmFavorites::CloseClick() {
+    reject();
+}
+
+void frmFavorites::done(int result) {
+    Unload();
+    QDialog::done(result);
+}
+
+void frmFavorites::Unload() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    QStringList addresses;
+    addresses.reserve(lstAddresses->count());
+    for (int i = 0; i < lstAddresses->count(); ++i) {
+        addresses.append(AddressOfRow(lstAddresses->item(i)->text()));
+    }
+    favorites_.SetFavorites(addresses);
+}
+
+void frmFavorites::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FitList();
+}
+
+void frmFavorites::FitList() {
+    // The list keeps its place and takes the rest of the window; a window too small for
+    // it leaves the list as it was.
+    const int width = this->width() - lstAddresses->x();
+    const int height = this->height() - lstAddresses->y();
+    if (width < 0 || height < 0) {
+        return;
+    }
+    lstAddresses->resize(width, height);
+}

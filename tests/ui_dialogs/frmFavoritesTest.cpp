@@ -1,0 +1,252 @@
+#include "ui/frmFavorites.h"
+
+#include "DialogTestSupport.h"
+#include "controls/ZEPMultiLineBox.h"
+#include "store/basFavorites.h"
+#include "support/FakeUserPrompts.h"
+#include "ui/TabbedListWidget.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAnn = "Ann Lee\r\n12 Elm St\r\nSpringfield, IL 62701";
+const QString kBob = "bob Ray\r\n4 Oak Ave";
+const QString kCarl = "Carl Poe\r\n9 Pine Rd";
+const QString kDeleteQuestion = "Are you sure you want to delete this address?";
+
+class frmFavoritesTest : public ::testing::Test {
+protected:
+    void Seed(const QStringList& addresses) {
+        store.LoadFavorites(); // no file yet: an empty store
+        for (const QString& address : addresses) {
+            ASSERT_TRUE(store.AddFavorite(address));
+        }
+    }
+    QStringList Rows() const {
+        QStringList rows;
+        for (int i = 0; i < dialog.lstAddresses->count(); ++i) {
+            rows.append(dialog.lstAddresses->item(i)->text());
+        }
+        return rows;
+    }
+    int Row(const QString& address) const {
+        return Rows().indexOf(frmFavorites::RowOfAddress(address));
+    }
+    void ClickRow(int row) {
+        QListWidget* list = dialog.lstAddresses;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    bool AddressFocused() const { return dialog.focusWidget() == dialog.txtAddress->Edit(); }
+
+    QTemporaryDir dir;
+    FakeUserPrompts prompts;
+    basFavorites store{dir.filePath("ZEPFavorites.dat"), prompts};
+    ZEPMultiLineBox mainAddress; // the main window's box the menu was opened from
+    frmFavorites dialog{store, prompts, &mainAddress};
+};
+
+TEST_F(frmFavoritesTest, NoFavoritesShowsAnEmptyDialog) {
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Favorites");
+    EXPECT_TRUE(store.FavoritesLoaded());
+    EXPECT_EQ(dialog.lstAddresses->count(), 0);
+    EXPECT_TRUE(dialog.lstAddresses->selectedItems().isEmpty());
+    EXPECT_EQ(dialog.txtAddress->Text(), "");
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
+    }
+}
+
+TEST_F(frmFavoritesTest, RowsAreSortedWithoutRegardToCaseAndTheStoreTakesThatOrder) {
+    Seed({kCarl, kBob, kAnn});
+    ASSERT_EQ(store.Favorites(), (QStringList{kAnn, kCarl, kBob})); // by character codes
+    dialog.show();
+    EXPECT_EQ(Rows(), (QStringList{"Ann Lee\t12 Elm St\tSpringfield, IL 62701",
+                                   "bob Ray\t4 Oak Ave", "Carl Poe\t9 Pine Rd"}));
+    EXPECT_TRUE(dialog.lstAddresses->selectedItems().isEmpty());
+    EXPECT_EQ(dialog.txtAddress->Text(), "");
+    dialog.close();
+    EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kBob, kCarl}));
+}
+
+TEST_F(frmFavoritesTest, ARowsLinesStandAtTheTabStopsAndClickingShowsTheAddress) {
+    Seed({kAnn});
+    dialog.show();
+    TabbedListWidget* list = dialog.lstAddresses;
+    EXPECT_EQ(list->HorizontalExtent(), 800);
+    const QList<int> stops = list->TabStopPixels();
+    ASSERT_EQ(stops.size(), 6);
+    // 40 average characters apart, from 40 to 240.
+    const double average = stops[0] / 40.0;
+    for (int i = 0; i < stops.size(); ++i) {
+        EXPECT_NEAR(stops[i], average * 40 * (i + 1), 1) << i;
+    }
+    ClickRow(0);
+    EXPECT_EQ(dialog.txtAddress->Text(), kAnn);
+}
+
+TEST_F(frmFavoritesTest, AddChecksTheBoxAndTheStoreAndReturnsTheFocus) {
+    Seed({kCarl});
+    dialog.show();
+    dialog.AddClick();
+    EXPECT_EQ(prompts.infos, QStringList{"Address is required."});
+    EXPECT_TRUE(AddressFocused());
+
+    dialog.txtAddress->SetText(kCarl);
+    dialog.cmdSelect->setFocus();
+    QTest::mouseClick(dialog.cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(prompts.infos.last(), "This address is already in your favorites list.");
+    EXPECT_TRUE(AddressFocused());
+    EXPECT_EQ(dialog.lstAddresses->count(), 1);
+
+    // Case counts in the store's test.
+    dialog.txtAddress->SetText(kBob);
+    QTest::mouseClick(dialog.cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(prompts.infos.size(), 2);
+    EXPECT_EQ(Rows(), (QStringList{"bob Ray\t4 Oak Ave", "Carl Poe\t9 Pine Rd"}));
+    ASSERT_EQ(dialog.lstAddresses->selectedItems().size(), 1);
+    EXPECT_EQ(dialog.lstAddresses->selectedItems().first()->text(), "bob Ray\t4 Oak Ave");
+    EXPECT_EQ(dialog.txtAddress->Text(), "");
+    EXPECT_TRUE(AddressFocused());
+    EXPECT_TRUE(store.IsFavorite(kBob));
+}
+
+TEST_F(frmFavoritesTest, DeleteAsksAndTheStoreFollowsWhenTheCloseBoxCloses) {
+    Seed({kAnn, kBob, kCarl});
+    dialog.show();
+    dialog.DeleteClick(); // no row selected
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    ClickRow(Row(kBob));
+    prompts.Answer({UserPrompts::kNo, UserPrompts::kYes});
+    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(prompts.questions, QStringList{kDeleteQuestion});
+    EXPECT_EQ(dialog.lstAddresses->count(), 3);
+    EXPECT_EQ(dialog.txtAddress->Text(), kBob);
+
+    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(Rows(),
+              (QStringList{frmFavorites::RowOfAddress(kAnn), frmFavorites::RowOfAddress(kCarl)}));
+    EXPECT_TRUE(dialog.lstAddresses->selectedItems().isEmpty());
+    EXPECT_EQ(dialog.txtAddress->Text(), "");
+    EXPECT_TRUE(store.IsFavorite(kBob)); // not until the dialog closes
+
+    dialog.close();
+    EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kCarl}));
+}
+
+TEST_F(frmFavoritesTest, DeleteThenSelectAnotherRowWritesItAndDropsTheDeleted) {
+    Seed({kAnn, kBob, kCarl});
+    mainAddress.SetText("typed before");
+    dialog.show();
+    ClickRow(Row(kAnn));
+    dialog.DeleteClick();
+    dialog.SelectClick(); // nothing selected after the delete: nothing happens
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(mainAddress.Text(), "typed before");
+
+    ClickRow(Row(kCarl));
+    QTest::mouseClick(dialog.cmdSelect, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(mainAddress.Text(), kCarl);
+    EXPECT_EQ(store.Favorites(), (QStringList{kBob, kCarl}));
+}
+
+TEST_F(frmFavoritesTest, ADeletedAddressCannotComeBackInTheSameOpening) {
+    Seed({kAnn, kBob});
+    dialog.show();
+    ClickRow(Row(kAnn));
+    dialog.DeleteClick();
+    dialog.txtAddress->SetText(kAnn);
+    dialog.AddClick();
+    EXPECT_EQ(prompts.infos, QStringList{"This address is already in your favorites list."});
+    EXPECT_EQ(dialog.lstAddresses->count(), 1);
+    dialog.CloseClick();
+    EXPECT_EQ(store.Favorites(), QStringList{kBob});
+
+    // The next opening starts from the store, which no longer has it.
+    dialog.show();
+    dialog.txtAddress->SetText(kAnn);
+    dialog.AddClick();
+    EXPECT_EQ(prompts.infos.size(), 1);
+    EXPECT_EQ(Rows(),
+              (QStringList{frmFavorites::RowOfAddress(kAnn), frmFavorites::RowOfAddress(kBob)}));
+}
+
+TEST_F(frmFavoritesTest, ATabInAnAddressBecomesALineBreakOnceClosed) {
+    Seed({});
+    dialog.show();
+    dialog.txtAddress->SetText("Dee Fox\t7 Ash Ct\r\nSalem");
+    dialog.AddClick();
+    EXPECT_EQ(Rows(), QStringList{"Dee Fox\t7 Ash Ct\tSalem"});
+    EXPECT_EQ(store.Favorites(), QStringList{"Dee Fox\t7 Ash Ct\r\nSalem"});
+    QTest::keyClick(dialog.lstAddresses, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(store.Favorites(), QStringList{"Dee Fox\r\n7 Ash Ct\r\nSalem"});
+}
+
+TEST_F(frmFavoritesTest, DoubleClickFillsTheMainWindowsBoxAndCloses) {
+    Seed({kAnn, kBob});
+    const int code = ExecDriven(dialog, [this] {
+        QListWidget* list = dialog.lstAddresses;
+        const QPoint center = list->visualItemRect(list->item(Row(kBob))).center();
+        DoubleClick(list->viewport(), center);
+    });
+    EXPECT_EQ(code, QDialog::Accepted);
+    EXPECT_EQ(mainAddress.Text(), kBob);
+    EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kBob}));
+}
+
+TEST_F(frmFavoritesTest, SelectWithoutATargetBoxStillCloses) {
+    Seed({kAnn});
+    frmFavorites loose(store, prompts, nullptr);
+    loose.show();
+    loose.lstAddresses->setCurrentRow(0);
+    loose.SelectClick();
+    EXPECT_FALSE(loose.isVisible());
+}
+
+TEST_F(frmFavoritesTest, EnterInTheAddressBoxStartsANewLine) {
+    dialog.show();
+    QTest::keyClicks(dialog.txtAddress->Edit(), "Eve");
+    QTest::keyClick(dialog.txtAddress->Edit(), Qt::Key_Return);
+    QTest::keyClicks(dialog.txtAddress->Edit(), "Main St");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.txtAddress->Text(), "Eve\r\nMain St");
+}
+
+TEST_F(frmFavoritesTest, TheListTakesTheRestOfTheWindowUnlessItCannot) {
+    dialog.show();
+    ASSERT_EQ(dialog.logicalDpiX(), 96);
+    EXPECT_EQ(dialog.size(), QSize(408, 306));
+    EXPECT_EQ(dialog.lstAddresses->geometry(), QRect(0, 84, 408, 222));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    dialog.resize(500, 400);
+    EXPECT_EQ(dialog.lstAddresses->geometry(), QRect(0, 84, 500, 316));
+    dialog.resize(300, 60); // shorter than the list's top
+    EXPECT_EQ(dialog.lstAddresses->geometry(), QRect(0, 84, 500, 316));
+    dialog.resize(300, 84);
+    EXPECT_EQ(dialog.lstAddresses->geometry(), QRect(0, 84, 300, 0));
+
+    const struct {
+        QWidget* control;
+        QRect place;
+    } cases[] = {
+        {dialog.txtAddress, {6, 6, 223, 73}}, {dialog.cmdSelect, {240, 6, 80, 22}},
+        {dialog.cmdDelete, {324, 6, 80, 22}}, {dialog.cmdAdd, {240, 36, 80, 22}},
+        {dialog.cmdClose, {324, 36, 80, 22}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+    }
+}
+
+} // namespace
