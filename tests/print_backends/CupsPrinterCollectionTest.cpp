@@ -205,6 +205,23 @@ INSTANTIATE_TEST_SUITE_P(Trays, CupsTrayJob,
                                                                                    : "Portrait");
                          });
 
+// A label job after an envelope job on the same printer sets no bin: it must not be fed
+// from the envelope's tray.
+TEST_F(CupsPrinterCollectionTest, AChosenBinLastsUntilThePrinterIsSelectedAgain) {
+    const int queue = IndexOf(CupsTestServer::Queue());
+    printers->Select(queue);
+    printers->Current().SetPaperBin(3);
+    printers->Current().Print(QStringLiteral("Envelope"));
+    const QString envelope = EndDocAndFetch();
+    printers->Select(queue);
+    printers->Current().Print(QStringLiteral("Labels"));
+    const QString labels = EndDocAndFetch();
+    ASSERT_FALSE(envelope.isEmpty());
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_EQ(PdfInspection::ReadFacts(envelope).keywords, QStringLiteral("InputSlot=Envelope"));
+    EXPECT_EQ(PdfInspection::ReadFacts(labels).keywords, QStringLiteral("InputSlot=Manual"));
+}
+
 TEST_F(CupsPrinterCollectionTest, ABreakRightBeforeEndDocAddsNoSheetOnTheQueue) {
     Printer& printer = printers->Current();
     printer.Print(QStringLiteral("Sheet1"));

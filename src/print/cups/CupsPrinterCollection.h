@@ -12,8 +12,9 @@
 // or missing CUPS server gives just the built-in printer, after at most a short timeout.
 //
 // One PdfPagePrinter is the current printer for the whole run: Select points it at another
-// destination and paper, throwing away a document that an error left unfinished, and keeps
-// the page settings. Needs a QGuiApplication.
+// destination and paper, throwing away a document that an error left unfinished and going
+// back to the printer's own bin; orientation, font and quality stay. Needs a
+// QGuiApplication.
 class CupsPrinterCollection : public PrinterCollection {
 public:
     static const QString kPdfPrinterName; // "Save as PDF"

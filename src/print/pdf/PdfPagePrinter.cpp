@@ -41,6 +41,7 @@ PdfPagePrinter::~PdfPagePrinter() = default;
 
 void PdfPagePrinter::SetDestination(PdfJobSink* sink, const QPageSize& paper) {
     DiscardDocument();
+    paperBin_ = 0;
     sink_ = sink;
     paper_ = paper.isValid() ? paper : QPageSize(QPageSize::Letter);
 }

@@ -25,8 +25,9 @@ public:
     PdfPagePrinter(const PdfPagePrinter&) = delete;
     PdfPagePrinter& operator=(const PdfPagePrinter&) = delete;
 
-    // Where the next document goes and on what paper. Throws away an unfinished document;
-    // the page settings (orientation, font, quality, bin) stay.
+    // Where the next document goes and on what paper. Throws away an unfinished document
+    // and goes back to the printer's own bin (another job must not inherit a tray it never
+    // chose); orientation, font and quality stay.
     void SetDestination(PdfJobSink* sink, const QPageSize& paper);
     // A short name of what is printed, used as the document's title and file name.
     void SetDocumentName(const QString& name);
