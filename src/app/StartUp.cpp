@@ -1,26 +1,31 @@
 #include "StartUp.h"
 
 #include "core/DataPaths.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/frmMain.h"
 
-#include <QFileInfo>
 #include <exception>
 
 namespace basGlobal {
 
-std::unique_ptr<frmMain> StartUp() {
+std::unique_ptr<Program> StartUp() {
+    auto program = std::make_unique<Program>();
     try {
         const DataLocationInputs inputs = CurrentDataLocationInputs();
         const QString dataFolder = DataFolderFor(inputs);
         const DataPaths paths = DataPathsFor(dataFolder, inputs.separator);
+        // The first save of a new user needs the folder; failing here is not an error, the
+        // saves report their own messages.
         EnsurePrivateFolder(dataFolder);
-        (void)paths;
-        auto window = std::make_unique<frmMain>();
-        window->show();
-        return window;
+        MainServices services{
+            paths, program->prompts, program->shell, program->printers, program->sound, nullptr,
+            {}};
+        CupsPrinterCollection& printers = program->printers;
+        services.nameNextJob = [&printers](const QString& name) { printers.SetDocumentName(name); };
+        program->window = std::make_unique<frmMain>(services);
+        program->prompts.SetParent(program->window.get());
+        program->window->show();
+        return program;
     } catch (const std::exception& error) {
-        QtUserPrompts().ShowInfo(QString::fromLocal8Bit(error.what()));
+        program->prompts.ShowInfo(QString::fromLocal8Bit(error.what()));
         return nullptr;
     }
 }

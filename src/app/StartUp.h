@@ -1,13 +1,28 @@
 #pragma once
 
-#include <memory>
+#include "print/cups/CanberraSoundPlayer.h"
+#include "print/cups/CupsPrinterCollection.h"
+#include "ui/QtShell.h"
+#include "ui/QtUserPrompts.h"
+#include "ui/frmMain.h"
 
-class frmMain;
+#include <memory>
 
 namespace basGlobal {
 
-// Computes the data paths and shows the main window; returns the window, or null when
-// start-up failed (the failure has been shown to the user).
-std::unique_ptr<frmMain> StartUp();
+// The running program: the services the main window talks through, and the window (last,
+// so it goes first and its unload still has every service).
+class Program {
+public:
+    QtUserPrompts prompts;
+    QtShell shell;
+    CupsPrinterCollection printers;
+    CanberraSoundPlayer sound;
+    std::unique_ptr<frmMain> window;
+};
+
+// Computes the data paths, makes sure the data folder exists and shows the main window.
+// Null when start-up failed (the failure has been shown to the user).
+std::unique_ptr<Program> StartUp();
 
 } // namespace basGlobal

@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 #include "StartUp.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,8 +51,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plimbo/plimbo.svg")));
 
-    const auto window = basGlobal::StartUp();
-    if (!window) {
+    const auto program = basGlobal::StartUp();
+    if (!program) {
         return 1;
     }
     return app.exec();

@@ -13,6 +13,10 @@ Tab95Surface::Tab95Surface(QWidget* parent)
 }
 
 void Tab95Surface::Cls() {
+    // A surface not yet shown has had no resize event: size the image here.
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+    }
     image_.fill(backColor_);
     update();
 }

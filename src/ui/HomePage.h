@@ -17,5 +17,5 @@ inline QString HomePageUrl() {
 
 // The support page below the home page, opened by the dialogs' Help buttons.
 inline QString SupportPageUrl() {
-    return HomePageUrl() + QStringLiteral("/support.htm");
+    return HomePageUrl() + QStringLiteral("/support.asp");
 }

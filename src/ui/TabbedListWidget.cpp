@@ -96,7 +96,14 @@ void TabbedListWidget::updateGeometries() {
 }
 
 void TabbedListWidget::UpdateScrollRange() {
-    const int overflow = horizontalExtent_ - viewport()->width();
-    horizontalScrollBar()->setRange(0, overflow > 0 ? overflow : 0);
-    horizontalScrollBar()->setPageStep(viewport()->width());
+    // Showing or hiding the bar resizes the viewport, which lays the view out again and
+    // comes back here: only act when the range really changes.
+    const int overflow = qMax(0, horizontalExtent_ - viewport()->width());
+    QScrollBar* bar = horizontalScrollBar();
+    if (bar->minimum() != 0 || bar->maximum() != overflow) {
+        bar->setRange(0, overflow);
+    }
+    if (bar->pageStep() != viewport()->width()) {
+        bar->setPageStep(viewport()->width());
+    }
 }

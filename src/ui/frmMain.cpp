@@ -1,24 +1,486 @@
 #include "frmMain.h"
 
+#include "ComboBoxList.h"
+#include "QtWindowPlacement.h"
+#include "TwipsLayout.h"
+#include "controls/Tab95Surface.h"
+#include "controls/ZEPCheckBox.h"
+#include "controls/ZEPMultiLineBox.h"
+#include "controls/ZEPTextBox.h"
 #include "core/AppInfo.h"
-#include "core/Units.h"
+#include "core/ListUtil.h"
+#include "core/UserPrompts.h"
+#include "print/PaperSources.h"
+#include "print/PrintJobs.h"
+#include "print/PrintedSound.h"
+#include "print/PrinterCollection.h"
+#include "print/pdf/PrinterFonts.h"
+#include "settings/basINI.h"
+#include "store/basEnvelope.h"
+#include "store/basFavorites.h"
+#include "store/basLabel.h"
 
-#include <QScreen>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <exception>
 
 namespace {
 
-constexpr double kWindowWidthTwips = 6570;
-constexpr double kWindowHeightTwips = 5400;
+// The window's outer size in twips; the client area holds the design's controls.
+constexpr double kClientWidthTwips = 6555;
+constexpr double kClientHeightTwips = 5430;
+
+// A state value read from its key, kept as it was when the text does not convert.
+void ReadFlag(bool& value, const char* key, const char* defaultValue) {
+    bool ok = false;
+    const bool flag = basINI::FlagOf(
+        basINI::ReadINI(QString::fromLatin1(key), QString::fromLatin1(defaultValue)), &ok);
+    if (ok) {
+        value = flag;
+    }
+}
+
+void ReadNumber(qint16& value, const char* key, const char* defaultValue) {
+    bool ok = false;
+    const qint16 number = basINI::NumberOf(
+        basINI::ReadINI(QString::fromLatin1(key), QString::fromLatin1(defaultValue)), &ok);
+    if (ok) {
+        value = number;
+    }
+}
+
+QString ReadText(const char* key, const QString& defaultValue = {}) {
+    return basINI::ReadINI(QString::fromLatin1(key), defaultValue);
+}
+
+// A 16-bit whole number from a box's value, a fraction rounded half to even; out of range
+// keeps the nearest limit rather than wrapping.
+qint16 ToInt16(double value) {
+    const double rounded = basINI::RoundHalfEven(value);
+    if (rounded > 32767) {
+        return 32767;
+    }
+    if (rounded < -32768) {
+        return -32768;
+    }
+    return static_cast<qint16>(rounded);
+}
+
+QString SelectedText(const QComboBox* list) {
+    return list->currentIndex() < 0 ? QString() : list->currentText();
+}
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent)
+frmMain::frmMain(const MainServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint),
+      services_(services),
+      envelopes_(std::make_unique<basEnvelope>(services.paths.EnvelopeDataFile, services.prompts)),
+      labels_(std::make_unique<basLabel>(services.paths.LabelDataFile, services.prompts)),
+      favorites_(
+          std::make_unique<basFavorites>(services.paths.FavoritesDataFile, services.prompts)) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(basGlobal::AppTitle());
-    const double twipsPerPixel = units::TwipsPerPixel(logicalDpiX());
-    setFixedSize(int(kWindowWidthTwips / twipsPerPixel + 0.5),
-                 int(kWindowHeightTwips / twipsPerPixel + 0.5));
+    setWindowIcon(QApplication::windowIcon());
+    // The design's font; its face maps to the sans twin of Arial here.
+    PrinterFonts::InstallSubstitutions();
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const TwipsLayout twips(*this);
+    setFixedSize(twips.Px(kClientWidthTwips), twips.Px(kClientHeightTwips));
+    BuildControls();
+    envelopeTypeList_ = std::make_unique<ComboBoxList>(cboEnvelopeTypes);
+    labelTypeList_ = std::make_unique<ComboBoxList>(cboLabelTypes);
+    envelopePrinterList_ = std::make_unique<ComboBoxList>(cboEnvelopePrinter, true);
+    labelPrinterList_ = std::make_unique<ComboBoxList>(cboLabelPrinter, true);
+    printerSourceList_ = std::make_unique<ComboBoxList>(cboPrinterSource);
+    auto printedSound = std::make_shared<PrintedSound>(
+        services.sound, [] { return basINI::ReadINI(QStringLiteral("PrintedSound"), {}); });
+    printJobs_ = std::make_unique<PrintJobs>(state_, services.printers, services.prompts, *this,
+                                             [printedSound] { printedSound->PlayPrintedSound(); });
+    ConnectHandlers();
+    // Key preview: the window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+    Load();
+}
+
+frmMain::~frmMain() {
+    Unload();
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::ConnectHandlers() {
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintClick(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        QMenu menu(this);
+        mnuPopupHelp = &menu;
+        menu.setObjectName(QStringLiteral("mnuPopupHelp"));
+        menu.setTitle(QStringLiteral("PopupHelp"));
+        menu.addAction(QStringLiteral("&Help on the web..."), this, [this] { HelpWebClick(); })
+            ->setObjectName(QStringLiteral("mnuHelpWeb"));
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("&About..."), this, [this] { HelpAboutClick(); })
+            ->setObjectName(QStringLiteral("mnuHelpAbout"));
+        ShowPopup(menu, cmdHelp);
+        mnuPopupHelp = nullptr;
+    });
+    connect(Tab95, &Tab95Surface::MouseDown, this,
+            [this](Qt::MouseButton, int, float x, float y) { TabStripPressed(x, y); });
+
+    connect(cboEnvelopeTypes, &QComboBox::currentIndexChanged, this,
+            [this] { EnvelopeTypesClick(); });
+    connect(cboLabelTypes, &QComboBox::currentIndexChanged, this, [this] { LabelTypesClick(); });
+    connect(cboEnvelopePrinter, &QComboBox::currentIndexChanged, this,
+            [this] { FillPrinterSources(); });
+    connect(cboPrinterSource, &QComboBox::currentIndexChanged, this, [this] {
+        basPaperSources::PrinterSourceClick(*printerSourceList_, state_.ManualSource);
+    });
+    connect(chkPrintBarcode, &ZEPCheckBox::Click, this,
+            [this] { state_.PrintBarcode = chkPrintBarcode->Value(); });
+    connect(chkPreviewFonts, &ZEPCheckBox::Click, this, [this] {
+        state_.PreviewFonts = chkPreviewFonts->Value();
+        ApplyFont(txtLabelAddress, state_.LabelAddressFont);
+        ApplyFont(txtDeliveryAddress, state_.DeliveryAddressFont);
+        ApplyFont(txtReturnAddress, state_.ReturnAddressFont);
+    });
+    connect(feedGroup_, &QButtonGroup::idClicked, this, [this](int id) { FeedMethodClick(id); });
+    connect(faceGroup_, &QButtonGroup::idClicked, this, [this](int id) { FaceClick(id); });
+
+    connect(cmdReturnAddressFavorites, &QPushButton::clicked, this,
+            [this] { ShowFavoritesMenu(cmdReturnAddressFavorites, txtReturnAddress); });
+    connect(cmdDeliveryAddressFavorites, &QPushButton::clicked, this,
+            [this] { ShowFavoritesMenu(cmdDeliveryAddressFavorites, txtDeliveryAddress); });
+    connect(cmdLabelFavorites, &QPushButton::clicked, this,
+            [this] { ShowFavoritesMenu(cmdLabelFavorites, txtLabelAddress); });
+    connect(cmdReturnFont, &QPushButton::clicked, this,
+            [this] { FontClick(state_.ReturnAddressFont, txtReturnAddress); });
+    connect(cmdDeliveryFont, &QPushButton::clicked, this,
+            [this] { FontClick(state_.DeliveryAddressFont, txtDeliveryAddress); });
+    connect(cmdLabelFont, &QPushButton::clicked, this,
+            [this] { FontClick(state_.LabelAddressFont, txtLabelAddress); });
+    connect(cmdEnvelopeNew, &QPushButton::clicked, this, [this] { EnvelopeNewClick(); });
+    connect(cmdEnvelopeChange, &QPushButton::clicked, this, [this] { EnvelopeChangeClick(); });
+    connect(cmdLabelNew, &QPushButton::clicked, this, [this] { LabelNewClick(); });
+    connect(cmdLabelChange, &QPushButton::clicked, this, [this] { LabelChangeClick(); });
+}
+
+// The load: each step in order under one error report; a failure skips the rest.
+void frmMain::Load() {
+    int step = 0;
+    try {
+        step = 1;
+        setWindowTitle(basGlobal::AppTitle());
+        step = 2;
+        QtWindowPlacement placement(*this);
+        basINI::RestoreWindowPosition(placement);
+        step = 3;
+        const QStringList printers = PrinterNames();
+        basFuncLib::FillPrinterList(*labelPrinterList_, printers);
+        basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
+        step = 4;
+        envelopes_->LoadEnvelopeTypes();
+        envelopesLoaded_ = true;
+        envelopes_->FillEnvelopeTypeList(*envelopeTypeList_);
+        step = 5;
+        labels_->LoadLabelTypes();
+        labelsLoaded_ = true;
+        labels_->FillLabelTypeList(*labelTypeList_);
+        step = 6;
+        TabCaptions = {QStringLiteral("Envelopes"), QStringLiteral("Labels"),
+                       QStringLiteral("Options")};
+        step = 7;
+        tabStrip_.InitTabs(*Tab95, Tab95Page, 3, state_.CurrTab, TabCaptions);
+        step = 8;
+        LoadSettings();
+        settingsLoaded_ = true;
+        step = 9;
+        SetControlValues();
+        step = 10;
+        state_.DefaultFont = GetBoxFont(txtReturnAddress);
+        step = 11;
+        ApplyFont(txtReturnAddress, state_.ReturnAddressFont);
+        ApplyFont(txtDeliveryAddress, state_.DeliveryAddressFont);
+        ApplyFont(txtLabelAddress, state_.LabelAddressFont);
+    } catch (const std::exception& error) {
+        services_.prompts.ShowInfo(QString::fromLocal8Bit(error.what()));
+    }
+    (void)step;
+}
+
+void frmMain::LoadSettings() {
+    ReadNumber(state_.CurrTab, "CurrTab", "1");
+    // A page number that names no page shows the first page.
+    if (state_.CurrTab < tabs::kEnvelopes || state_.CurrTab > tabs::kOptions) {
+        state_.CurrTab = tabs::kEnvelopes;
+    }
+    ShowTab();
+    UpdatePrintButton();
+    ReadFlag(state_.ConfirmPrint, "ConfirmPrint", "True");
+    ReadFlag(state_.PreviewFonts, "PreviewFonts", "True");
+    state_.DeliveryAddress = basINI::DecodeAddress(ReadText("DeliveryAddress"));
+    state_.ReturnAddress = basINI::DecodeAddress(ReadText("ReturnAddress"));
+    ReadFlag(state_.PrintReturn, "PrintReturn", "True");
+    ReadFlag(state_.PrintBarcode, "PrintBarcode", "False");
+    state_.CurrentEnvelopeType.Name = ReadText("EnvelopeName");
+    // The built-in PDF printer is always installed, so there is always a default printer.
+    const QString defaultPrinter = DefaultPrinterName();
+    state_.EnvelopePrinter = ReadText("EnvelopePrinter", defaultPrinter);
+    ReadNumber(state_.FeedMethod, "FeedMethod", "0");
+    state_.ManualSource = ReadText("ManualSource");
+    ReadNumber(state_.FaceSelection, "FaceSelection", "0");
+    // A face that names no button is taken as face up.
+    if (state_.FaceSelection != 0 && state_.FaceSelection != 1) {
+        state_.FaceSelection = 0;
+    }
+    state_.LabelAddress = basINI::DecodeAddress(ReadText("LabelAddress"));
+    ReadNumber(state_.LabelNbrPrint, "LabelNbrPrint", "1");
+    state_.CurrentLabelType.Name = ReadText("LabelName");
+    state_.LabelPrinter = ReadText("LabelPrinter", defaultPrinter);
+    ReadNumber(state_.LabelOrientation, "LabelOrientation", "0");
+    state_.ReturnAddressFont = basINI::ReadFontSpec(QStringLiteral("ReturnAddressFont"));
+    state_.DeliveryAddressFont = basINI::ReadFontSpec(QStringLiteral("DeliveryAddressFont"));
+    state_.LabelAddressFont = basINI::ReadFontSpec(QStringLiteral("LabelAddressFont"));
+}
+
+void frmMain::SetControlValues() {
+    txtDeliveryAddress->SetText(state_.DeliveryAddress);
+    txtReturnAddress->SetText(state_.ReturnAddress);
+    chkReturnPrint->SetValue(state_.PrintReturn);
+    chkPrintBarcode->SetValue(state_.PrintBarcode);
+    basFuncLib::SelectListItem(*envelopeTypeList_, state_.CurrentEnvelopeType.Name);
+    txtLabelAddress->SetText(state_.LabelAddress);
+    txtNbrPrint->SetValue(state_.LabelNbrPrint);
+    txtStartColumn->SetValue(state_.CurrentLabelType.StartColumn);
+    txtStartRow->SetValue(state_.CurrentLabelType.StartRow);
+    basFuncLib::SelectListItem(*labelTypeList_, state_.CurrentLabelType.Name);
+    basFuncLib::SelectListItem(*labelPrinterList_, state_.LabelPrinter);
+    optLabelOrientation[state_.LabelOrientation == 0 ? 0 : 1]->setChecked(true);
+    basFuncLib::SelectListItem(*envelopePrinterList_, state_.EnvelopePrinter);
+    chkConfirmPrint->SetValue(state_.ConfirmPrint);
+    chkPreviewFonts->SetValue(state_.PreviewFonts);
+    if (state_.FeedMethod >= 0 && state_.FeedMethod <= 11) {
+        FeedMethodClick(state_.FeedMethod);
+    } else {
+        FeedMethodClick(state_.FaceSelection != 0 ? 6 : 0);
+    }
+    FaceClick(state_.FaceSelection);
+}
+
+void frmMain::GetControlValues() {
+    state_.DeliveryAddress = txtDeliveryAddress->Text();
+    state_.ReturnAddress = txtReturnAddress->Text();
+    state_.PrintReturn = chkReturnPrint->Value();
+    state_.PrintBarcode = chkPrintBarcode->Value();
+    state_.CurrentEnvelopeType.Name = SelectedText(cboEnvelopeTypes);
+    state_.LabelAddress = txtLabelAddress->Text();
+    state_.LabelNbrPrint = ToInt16(txtNbrPrint->Value());
+    state_.CurrentLabelType.StartColumn = float(txtStartColumn->Value());
+    state_.CurrentLabelType.StartRow = float(txtStartRow->Value());
+    state_.CurrentLabelType.Name = SelectedText(cboLabelTypes);
+    state_.ConfirmPrint = chkConfirmPrint->Value();
+    state_.PreviewFonts = chkPreviewFonts->Value();
+    state_.LabelOrientation = optLabelOrientation[0]->isChecked() ? 0 : 1;
+    state_.LabelPrinter = SelectedText(cboLabelPrinter);
+    state_.EnvelopePrinter = SelectedText(cboEnvelopePrinter);
+}
+
+void frmMain::SaveSettings() {
+    using basINI::Flag;
+    using basINI::WriteINI;
+    WriteINI(QStringLiteral("CurrTab"), state_.CurrTab);
+    WriteINI(QStringLiteral("ConfirmPrint"), Flag(state_.ConfirmPrint));
+    WriteINI(QStringLiteral("PreviewFonts"), Flag(state_.PreviewFonts));
+    WriteINI(QStringLiteral("DeliveryAddress"), basINI::EncodeAddress(state_.DeliveryAddress));
+    WriteINI(QStringLiteral("ReturnAddress"), basINI::EncodeAddress(state_.ReturnAddress));
+    WriteINI(QStringLiteral("PrintReturn"), Flag(state_.PrintReturn));
+    WriteINI(QStringLiteral("PrintBarcode"), Flag(state_.PrintBarcode));
+    WriteINI(QStringLiteral("EnvelopeName"), state_.CurrentEnvelopeType.Name);
+    WriteINI(QStringLiteral("FeedMethod"), state_.FeedMethod);
+    WriteINI(QStringLiteral("FaceSelection"), state_.FaceSelection);
+    WriteINI(QStringLiteral("EnvelopePrinter"), state_.EnvelopePrinter);
+    WriteINI(QStringLiteral("ManualSource"), state_.ManualSource);
+    WriteINI(QStringLiteral("LabelAddress"), basINI::EncodeAddress(state_.LabelAddress));
+    WriteINI(QStringLiteral("LabelNbrPrint"), state_.LabelNbrPrint);
+    WriteINI(QStringLiteral("LabelName"), state_.CurrentLabelType.Name);
+    WriteINI(QStringLiteral("LabelPrinter"), state_.LabelPrinter);
+    WriteINI(QStringLiteral("LabelOrientation"), state_.LabelOrientation);
+    basINI::WriteFontSpec(QStringLiteral("ReturnAddressFont"), state_.ReturnAddressFont);
+    basINI::WriteFontSpec(QStringLiteral("DeliveryAddressFont"), state_.DeliveryAddressFont);
+    basINI::WriteFontSpec(QStringLiteral("LabelAddressFont"), state_.LabelAddressFont);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+// The unload, however the window is closed; it saves only what the load got to read.
+void frmMain::Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    QtWindowPlacement placement(*this);
+    basINI::SaveWindowPosition(placement);
+    GetControlValues();
+    if (settingsLoaded_) {
+        SaveSettings();
+    }
+    if (envelopesLoaded_) {
+        envelopes_->SaveEnvelopeTypes();
+    }
+    if (labelsLoaded_) {
+        labels_->SaveLabelTypes();
+    }
+    favorites_->SaveFavorites();
+}
+
+void frmMain::UpdatePrintButton() {
+    cmdPrint->setEnabled(state_.CurrTab != tabs::kOptions);
+}
+
+void frmMain::ShowTab() {
+    tabStrip_.ShowTab(*Tab95, Tab95Page, 3, state_.CurrTab, TabCaptions);
+}
+
+void frmMain::CyclePage(int step) {
+    if (step > 0) {
+        state_.CurrTab = state_.CurrTab >= 3 ? 1 : state_.CurrTab + 1;
+    } else {
+        state_.CurrTab = state_.CurrTab <= 1 ? 3 : state_.CurrTab - 1;
+    }
+    ShowTab();
+    UpdatePrintButton();
+}
+
+void frmMain::TabStripPressed(float x, float y) {
+    // A current tab of 0 of our own makes every press a hit test that lands in CurrTab.
+    qint16 current = 0;
+    tabStrip_.TabMouseDown(*Tab95, Tab95Page, 3, current, TabCaptions, x, y, state_.CurrTab);
+    UpdatePrintButton();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && widget->isWindow() == (widget == this)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods =
+                key->modifiers() &
+                (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (key->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+                CyclePage(+1);
+            } else if ((key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab) &&
+                       mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+                CyclePage(-1);
+            } else if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+                // cmdClose is the cancel button: Esc presses it from any control.
+                cmdClose->click();
+                return true;
+            }
+            // Not consumed: the focused control still receives the key.
+        }
+    } else if (event->type() == QEvent::MouseButtonPress &&
+               (watched == lblFaceUp || watched == lblFaceDown)) {
+        FaceClick(watched == lblFaceUp ? 0 : 1);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::SetFocusTo(Focus list) {
+    switch (list) {
+    case Focus::EnvelopeTypes:
+        cboEnvelopeTypes->setFocus();
+        break;
+    case Focus::EnvelopePrinter:
+        cboEnvelopePrinter->setFocus();
+        break;
+    case Focus::LabelTypes:
+        cboLabelTypes->setFocus();
+        break;
+    case Focus::LabelPrinter:
+        cboLabelPrinter->setFocus();
+        break;
+    }
+}
+
+void frmMain::SetBusyPointer(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+std::optional<int> frmMain::SelectedPaperBin() const {
+    const int index = cboPrinterSource->currentIndex();
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return printerSourceList_->ItemData(index);
+}
+
+void frmMain::UpdateLabelType(const LabelType& type) {
+    labels_->UpdateLabelType(type);
+}
+
+void frmMain::PrintClick() {
+    if (services_.nameNextJob) {
+        services_.nameNextJob(state_.CurrTab == tabs::kLabels ? QStringLiteral("Labels")
+                                                              : QStringLiteral("Envelope"));
+    }
+    printJobs_->PrintClick();
+}
+
+void frmMain::FillPrinterSources() {
+    basPaperSources::FillPrinterSources(*printerSourceList_, cboEnvelopePrinter->currentText(),
+                                        services_.printers, state_.ManualSource);
+}
+
+void frmMain::FeedMethodClick(int index) {
+    state_.FeedMethod = qint16(index);
+    optFeedMethod[index]->setChecked(true);
+}
+
+void frmMain::FaceClick(int index) {
+    state_.FaceSelection = qint16(index);
+    optFace[index]->setChecked(true);
+    const bool faceUp = index == 0;
+    for (int i = 0; i < 12; ++i) {
+        optFeedMethod[i]->setVisible(faceUp == (i < 6));
+    }
+    if (faceUp && state_.FeedMethod >= 6) {
+        FeedMethodClick(0);
+    } else if (!faceUp && state_.FeedMethod <= 5) {
+        FeedMethodClick(6);
+    }
+}
+
+QString frmMain::DefaultPrinterName() const {
+    return services_.printers.DefaultPrinterName();
+}
+
+QStringList frmMain::PrinterNames() const {
+    QStringList names;
+    for (int i = 0; i < services_.printers.Count(); ++i) {
+        names.append(services_.printers.Entry(i).DeviceName);
+    }
+    return names;
+}
+
+void frmMain::ShowPopup(QMenu& menu, QWidget* button) {
+    Q_EMIT PopupAboutToShow(&menu);
+    // The menu's top-left corner at the button's top-right corner.
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
+    menu.exec(corner);
 }

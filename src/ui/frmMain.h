@@ -1,10 +1,184 @@
 #pragma once
 
-#include <QWidget>
+#include "MainServices.h"
+#include "controls/basTAB95.h"
+#include "print/MainWindowState.h"
+#include "print/PrintHost.h"
 
-// The program's one main window.
-class frmMain : public QWidget {
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class ComboBoxList;
+class PrintJobs;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class Tab95Surface;
+class ZEPCheckBox;
+class ZEPMultiLineBox;
+class ZEPTextBox;
+class basEnvelope;
+class basFavorites;
+class basLabel;
+
+// The program's one main window: three pages (Envelopes, Labels, Options) and the Print,
+// Close and Help buttons. It owns the working state, loads it from the settings file when
+// it is created and writes it back, with the three data files, when it closes.
+class frmMain : public QWidget, public PrintHost {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(const MainServices& services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The state the print jobs read and the settings file keeps.
+    MainWindowState& State() { return state_; }
+    const MainWindowState& State() const { return state_; }
+    basEnvelope& Envelopes() { return *envelopes_; }
+    basLabel& Labels() { return *labels_; }
+    basFavorites& FavoritesStore() { return *favorites_; }
+
+    // The address box that the favorites menu and dialog write into; null until the first
+    // Favorites button press.
+    ZEPMultiLineBox* FavoriteTextBox = nullptr;
+    QStringList TabCaptions;
+
+    void LoadSettings();
+    void SaveSettings();
+    void UpdatePrintButton() override;
+
+    // PrintHost
+    void GetControlValues() override;
+    void SetControlValues() override;
+    void ShowTab() override;
+    void SetFocusTo(Focus list) override;
+    void SetBusyPointer(bool busy) override;
+    std::optional<int> SelectedPaperBin() const override;
+    void UpdateLabelType(const LabelType& type) override;
+
+    // The Options page's paper-source list, rebuilt for the envelope printer.
+    void FillPrinterSources();
+    // The feed-method and face buttons, as clicks of the user.
+    void FeedMethodClick(int index);
+    void FaceClick(int index);
+    // Moves to the next (+1) or previous (-1) page, as Ctrl+Tab and Ctrl+Shift+Tab do.
+    void CyclePage(int step);
+    // A press of any mouse button on the tab strip, at x and y in twips.
+    void TabStripPressed(float x, float y);
+    // The favorites pop-up for one of the three Favorites buttons; returns when it closed.
+    void ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box);
+    // Builds the favorites entries of the pop-up menu afresh.
+    void BuildFavoritesMenu();
+    // The favorites menu's commands.
+    void FavoriteClick(int index);
+    void AddToFavoritesClick();
+    void ModifyFavoritesClick();
+    // The Font buttons: pick a font for one of the three addresses.
+    void FontClick(FontSpec& font, ZEPMultiLineBox* box);
+    void ApplyFont(ZEPMultiLineBox* box, const FontSpec& font);
+    FontSpec GetBoxFont(ZEPMultiLineBox* box) const;
+    // The type commands.
+    void EnvelopeTypesClick();
+    void LabelTypesClick();
+    void EnvelopeNewClick();
+    void EnvelopeChangeClick();
+    void LabelNewClick();
+    void LabelChangeClick();
+    // The Help button's commands.
+    void HelpWebClick();
+    void HelpAboutClick();
+
+    // Controls, named as the window's design names them.
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    Tab95Surface* Tab95 = nullptr;
+    QList<QWidget*> Tab95Page;
+
+    ZEPMultiLineBox* txtReturnAddress = nullptr;
+    QPushButton* cmdReturnAddressFavorites = nullptr;
+    QPushButton* cmdReturnFont = nullptr;
+    ZEPCheckBox* chkReturnPrint = nullptr;
+    ZEPMultiLineBox* txtDeliveryAddress = nullptr;
+    QPushButton* cmdDeliveryAddressFavorites = nullptr;
+    QPushButton* cmdDeliveryFont = nullptr;
+    ZEPCheckBox* chkPrintBarcode = nullptr;
+    QComboBox* cboEnvelopeTypes = nullptr;
+    QPushButton* cmdEnvelopeNew = nullptr;
+    QPushButton* cmdEnvelopeChange = nullptr;
+
+    QGroupBox* fraLabelAddress = nullptr;
+    ZEPMultiLineBox* txtLabelAddress = nullptr;
+    QPushButton* cmdLabelFavorites = nullptr;
+    QPushButton* cmdLabelFont = nullptr;
+    QGroupBox* picPrintHow = nullptr;
+    ZEPTextBox* txtNbrPrint = nullptr;
+    ZEPTextBox* txtStartColumn = nullptr;
+    ZEPTextBox* txtStartRow = nullptr;
+    QGroupBox* picLabelType = nullptr;
+    QComboBox* cboLabelTypes = nullptr;
+    QPushButton* cmdLabelNew = nullptr;
+    QPushButton* cmdLabelChange = nullptr;
+
+    ZEPCheckBox* chkConfirmPrint = nullptr;
+    ZEPCheckBox* chkPreviewFonts = nullptr;
+    QComboBox* cboLabelPrinter = nullptr;
+    QList<QRadioButton*> optLabelOrientation;
+    QComboBox* cboEnvelopePrinter = nullptr;
+    QComboBox* cboPrinterSource = nullptr;
+    QLabel* lblFaceUp = nullptr;
+    QLabel* lblFaceDown = nullptr;
+    QList<QToolButton*> optFace;
+    QList<QToolButton*> optFeedMethod;
+
+    // The pop-up menus, built afresh at every press; exposed while shown, for tests.
+    QMenu* mnuPopupFavorites = nullptr;
+    QMenu* mnuPopupHelp = nullptr;
+
+Q_SIGNALS:
+    // A pop-up menu is about to be shown (tests pick an entry from it).
+    void PopupAboutToShow(QMenu* menu);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildEnvelopesPage(QWidget* page);
+    void BuildLabelsPage(QWidget* page);
+    void BuildOptionsPage(QWidget* page);
+    void ConnectHandlers();
+    void Load();
+    void Unload();
+    void PrintClick();
+    void ShowPopup(QMenu& menu, QWidget* button);
+    QString DefaultPrinterName() const;
+    QStringList PrinterNames() const;
+
+    MainServices services_;
+    MainWindowState state_;
+    basTAB95 tabStrip_;
+    std::unique_ptr<basEnvelope> envelopes_;
+    std::unique_ptr<basLabel> labels_;
+    std::unique_ptr<basFavorites> favorites_;
+    std::unique_ptr<PrintJobs> printJobs_;
+    std::unique_ptr<ComboBoxList> envelopeTypeList_;
+    std::unique_ptr<ComboBoxList> labelTypeList_;
+    std::unique_ptr<ComboBoxList> envelopePrinterList_;
+    std::unique_ptr<ComboBoxList> labelPrinterList_;
+    std::unique_ptr<ComboBoxList> printerSourceList_;
+    QButtonGroup* feedGroup_ = nullptr;
+    QButtonGroup* faceGroup_ = nullptr;
+    // What the load got as far as, so the unload saves only what was loaded.
+    bool settingsLoaded_ = false;
+    bool envelopesLoaded_ = false;
+    bool labelsLoaded_ = false;
+    bool unloaded_ = false;
 };

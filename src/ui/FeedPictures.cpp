@@ -1,0 +1,106 @@
+#include "FeedPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace FeedPictures {
+namespace {
+
+const QColor kPaper(253, 251, 243);
+const QColor kEdge(70, 70, 70);
+const QColor kStamp(200, 60, 40);
+const QColor kInk(47, 79, 143);
+const QColor kArrow(30, 120, 40);
+
+// An envelope in rect; upright envelopes are the wide one turned a quarter turn, so the
+// stamp corner moves with them.
+void DrawEnvelope(QPainter& p, const QRectF& rect, bool front, bool upright) {
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(kPaper);
+    p.drawRect(rect);
+    const double w = rect.width();
+    const double h = rect.height();
+    if (front) {
+        // Stamp at the top-right of the wide envelope: top-left once turned upright.
+        const double s = qMin(w, h) * 0.28;
+        const QRectF stamp = upright ? QRectF(rect.right() - s - 1.5, rect.bottom() - s - 1.5, s, s)
+                                     : QRectF(rect.right() - s - 1.5, rect.top() + 1.5, s, s);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kStamp);
+        p.drawRect(stamp);
+        p.setPen(QPen(kInk, 1));
+        if (upright) {
+            for (int i = 0; i < 3; ++i) {
+                const double x = rect.left() + w * (0.35 + 0.15 * i);
+                p.drawLine(QPointF(x, rect.top() + h * 0.2), QPointF(x, rect.top() + h * 0.6));
+            }
+        } else {
+            for (int i = 0; i < 3; ++i) {
+                const double y = rect.top() + h * (0.45 + 0.15 * i);
+                p.drawLine(QPointF(rect.left() + w * 0.35, y), QPointF(rect.left() + w * 0.7, y));
+            }
+        }
+    } else {
+        // The flap: two lines from the corners of one long side meeting near the middle.
+        p.setPen(QPen(kEdge, 1));
+        if (upright) {
+            p.drawLine(rect.topLeft(), QPointF(rect.left() + w * 0.55, rect.center().y()));
+            p.drawLine(rect.bottomLeft(), QPointF(rect.left() + w * 0.55, rect.center().y()));
+        } else {
+            p.drawLine(rect.topLeft(), QPointF(rect.center().x(), rect.top() + h * 0.55));
+            p.drawLine(rect.topRight(), QPointF(rect.center().x(), rect.top() + h * 0.55));
+        }
+    }
+}
+
+void DrawArrow(QPainter& p, double x, double top, double bottom) {
+    p.setPen(QPen(kArrow, 2));
+    p.drawLine(QPointF(x, bottom), QPointF(x, top + 3));
+    QPainterPath head;
+    head.moveTo(x, top);
+    head.lineTo(x - 3.5, top + 4.5);
+    head.lineTo(x + 3.5, top + 4.5);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kArrow);
+    p.drawPath(head);
+}
+
+QPixmap Canvas(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap Face(int face, int sizePixels) {
+    QPixmap pixmap = Canvas(sizePixels);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePixels;
+    DrawEnvelope(p, QRectF(s * 0.1, s * 0.25, s * 0.8, s * 0.5), face == 0, false);
+    return pixmap;
+}
+
+QPixmap FeedMethod(int method, int sizePixels) {
+    QPixmap pixmap = Canvas(sizePixels);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePixels;
+    const bool front = method < 6;
+    const int inSet = method % 6;
+    const bool upright = inSet < 3;
+    const int place = inSet % 3; // 0 left, 1 middle, 2 right
+    // The feed path: a light band the width of the picture.
+    p.fillRect(QRectF(s * 0.05, s * 0.05, s * 0.9, s * 0.68), QColor(228, 232, 238));
+    const double w = upright ? s * 0.32 : s * 0.6;
+    const double h = upright ? s * 0.6 : s * 0.34;
+    const double left = place == 0 ? s * 0.07 : place == 1 ? (s - w) / 2 : s * 0.93 - w;
+    const double top = s * 0.72 - h;
+    DrawEnvelope(p, QRectF(left, top, w, h), front, upright);
+    DrawArrow(p, left + w / 2, s * 0.76, s * 0.97);
+    return pixmap;
+}
+
+} // namespace FeedPictures

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Units.h"
+
+#include <QWidget>
+
+// Places widgets by the window design's twips on a screen of the widget's logical dpi.
+class TwipsLayout {
+public:
+    explicit TwipsLayout(const QWidget& reference)
+        : twipsPerPixel_(units::TwipsPerPixel(reference.logicalDpiX())) {}
+
+    int Px(double twips) const { return int(twips / twipsPerPixel_ + 0.5); }
+    double Twips(int pixels) const { return pixels * twipsPerPixel_; }
+    double TwipsPerPixel() const { return twipsPerPixel_; }
+
+    // Left, top, width and height in twips, relative to the parent.
+    void Place(QWidget* widget, double left, double top, double width, double height) const {
+        widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    }
+    // A widget that keeps its own height (a drop-down list) or its own size (a label).
+    void PlaceWidth(QWidget* widget, double left, double top, double width) const {
+        widget->setGeometry(Px(left), Px(top), Px(width), widget->sizeHint().height());
+    }
+    void PlaceAt(QWidget* widget, double left, double top) const {
+        widget->adjustSize();
+        widget->move(Px(left), Px(top));
+    }
+
+private:
+    double twipsPerPixel_;
+};

@@ -1,0 +1,86 @@
+// The favorites pop-up menu of the three Favorites buttons.
+#include "controls/ZEPMultiLineBox.h"
+#include "core/TextUtil.h"
+#include "core/UserPrompts.h"
+#include "frmFavorites.h"
+#include "frmMain.h"
+#include "store/basFavorites.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+QString MenuText(QString line) {
+    return line.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Line 1, and line 2 after a TAB so that the menu shows it in its right-hand column.
+QString FavoriteCaption(const QString& favorite) {
+    const AddressLines lines = basGlobal::SplitLines(favorite);
+    QString caption = MenuText(lines.Line(1));
+    if (lines.Count() >= 2) {
+        caption += QLatin1Char('\t') + MenuText(lines.Line(2));
+    }
+    return caption;
+}
+
+} // namespace
+
+void frmMain::ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box) {
+    favorites_->LoadFavorites();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuPopupFavorites"));
+    menu.setTitle(QStringLiteral("PopupFavorites"));
+    mnuPopupFavorites = &menu;
+    BuildFavoritesMenu();
+    FavoriteTextBox = box;
+    ShowPopup(menu, button);
+    mnuPopupFavorites = nullptr;
+}
+
+void frmMain::BuildFavoritesMenu() {
+    QMenu& menu = *mnuPopupFavorites;
+    menu.clear();
+    menu.addAction(QStringLiteral("&Add to Favorites"), this, [this] { AddToFavoritesClick(); })
+        ->setObjectName(QStringLiteral("mnuFavoritesAdd"));
+    menu.addAction(QStringLiteral("&Modify Favorites..."), this, [this] { ModifyFavoritesClick(); })
+        ->setObjectName(QStringLiteral("mnuFavoritesModify"));
+    menu.addSeparator()->setObjectName(QStringLiteral("mnuPopupSep1"));
+    const QStringList& favorites = favorites_->Favorites();
+    for (int i = 0; i < favorites.size(); ++i) {
+        QAction* entry = menu.addAction(FavoriteCaption(favorites[i]), this,
+                                        [this, i] { FavoriteClick(i + 1); });
+        entry->setObjectName(QStringLiteral("mnuFavorite%1").arg(i + 1));
+    }
+}
+
+void frmMain::FavoriteClick(int index) {
+    const QStringList& favorites = favorites_->Favorites();
+    if (FavoriteTextBox && index >= 1 && index <= favorites.size()) {
+        FavoriteTextBox->SetText(favorites[index - 1]);
+    }
+}
+
+void frmMain::AddToFavoritesClick() {
+    if (!FavoriteTextBox) {
+        return;
+    }
+    const QString address = FavoriteTextBox->Text();
+    if (address.isEmpty()) {
+        services_.prompts.ShowInfo(QStringLiteral("Address is required."));
+    } else if (favorites_->IsFavorite(address)) {
+        services_.prompts.ShowInfo(
+            QStringLiteral("This address is already in your favorites list."));
+    } else {
+        favorites_->AddFavorite(address);
+    }
+    FavoriteTextBox->setFocus();
+}
+
+void frmMain::ModifyFavoritesClick() {
+    favorites_->LoadFavorites();
+    frmFavorites dialog(*favorites_, services_.prompts, FavoriteTextBox, this);
+    dialog.exec();
+}

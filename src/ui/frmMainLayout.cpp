@@ -1,0 +1,260 @@
+// The main window's controls, placed as the window's design places them (twips).
+#include "EtchedRule.h"
+#include "FeedPictures.h"
+#include "TwipsLayout.h"
+#include "controls/Tab95Surface.h"
+#include "controls/ZEPCheckBox.h"
+#include "controls/ZEPMultiLineBox.h"
+#include "controls/ZEPTextBox.h"
+#include "frmMain.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr double kButtonWidth = 1200;
+constexpr double kButtonHeight = 330;
+constexpr double kPictureButton = 630;
+
+template <typename T> T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    return Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
+    auto* label = Named(new QLabel(QString::fromUtf8(caption), parent), name);
+    if (buddy) {
+        label->setBuddy(buddy);
+    }
+    return label;
+}
+
+ZEPMultiLineBox* AddressBox(QWidget* parent, const char* name) {
+    auto* box = Named(new ZEPMultiLineBox(parent), name);
+    box->SetSelectOnFocus(true);
+    box->SetWordDelete(true);
+    box->SetUppercaseOnly(false);
+    box->SetLocked(false);
+    box->SetMaxLength(0);
+    box->SetText(QString());
+    return box;
+}
+
+ZEPTextBox* NumberBox(QWidget* parent, const char* name) {
+    auto* box = Named(new ZEPTextBox(parent), name);
+    box->SetStyle(0);
+    box->SetSpin(true);
+    box->SetSpinIncrement(1);
+    box->SetSelectOnFocus(true);
+    box->SetWordDelete(true);
+    box->SetNumbersOnly(false);
+    box->SetMinValue(0);
+    box->SetMaxValue(0);
+    return box;
+}
+
+ZEPCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption) {
+    auto* box = Named(new ZEPCheckBox(parent), name);
+    box->SetCaption(QString::fromUtf8(caption));
+    box->SetValue(false);
+    return box;
+}
+
+// A caption wider in this font than the design's box keeps its whole text.
+void FitCaption(ZEPCheckBox* box) {
+    const int wanted = box->sizeHint().width();
+    if (wanted > box->width()) {
+        box->resize(wanted, box->height());
+    }
+}
+
+void Rule(QWidget* page, const TwipsLayout& twips, double left, double top, double right) {
+    auto* rule = new EtchedRule(page);
+    rule->setGeometry(twips.Px(left), twips.Px(top), twips.Px(right) - twips.Px(left), 2);
+}
+
+} // namespace
+
+void frmMain::BuildControls() {
+    const TwipsLayout twips(*this);
+    cmdPrint = Button(this, "cmdPrint", "&Print");
+    twips.Place(cmdPrint, 2730, 4980, kButtonWidth, kButtonHeight);
+    cmdClose = Button(this, "cmdClose", "Close");
+    twips.Place(cmdClose, 3990, 4980, kButtonWidth, kButtonHeight);
+    cmdHelp = Button(this, "cmdHelp", "&Help  >>");
+    twips.Place(cmdHelp, 5250, 4980, kButtonWidth, kButtonHeight);
+
+    Tab95 = Named(new Tab95Surface(this), "Tab95");
+    twips.Place(Tab95, 120, 120, 6315, 4785);
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new QWidget(Tab95);
+        page->setObjectName(QStringLiteral("Tab95Page%1").arg(i));
+        page->setAutoFillBackground(true);
+        Tab95Page.append(page);
+    }
+    BuildEnvelopesPage(Tab95Page[0]);
+    BuildLabelsPage(Tab95Page[1]);
+    BuildOptionsPage(Tab95Page[2]);
+
+    // The tab order follows the design's order of creation: pages first, then the buttons.
+    cmdPrint->raise();
+    setTabOrder(cmdPrint, cmdClose);
+    setTabOrder(cmdClose, cmdHelp);
+}
+
+void frmMain::BuildEnvelopesPage(QWidget* page) {
+    const TwipsLayout twips(*this);
+    txtReturnAddress = AddressBox(page, "txtReturnAddress");
+    twips.PlaceAt(Label(page, "Label5", "&Return Address", txtReturnAddress), 180, 180);
+    twips.Place(txtReturnAddress, 180, 450, 4515, 1275);
+    cmdReturnAddressFavorites = Button(page, "cmdReturnAddressFavorites", "Fa&vorites  >>");
+    twips.Place(cmdReturnAddressFavorites, 4800, 450, kButtonWidth, kButtonHeight);
+    cmdReturnFont = Button(page, "cmdReturnFont", "&Font...");
+    twips.Place(cmdReturnFont, 4800, 900, kButtonWidth, kButtonHeight);
+    chkReturnPrint = CheckBox(page, "chkReturnPrint", "Pri&nt");
+    twips.Place(chkReturnPrint, 4800, 1350, 645, 330);
+    FitCaption(chkReturnPrint);
+
+    txtDeliveryAddress = AddressBox(page, "txtDeliveryAddress");
+    twips.PlaceAt(Label(page, "Label1", "&Delivery Address", txtDeliveryAddress), 180, 1890);
+    twips.Place(txtDeliveryAddress, 180, 2160, 4515, 1275);
+    cmdDeliveryAddressFavorites = Button(page, "cmdDeliveryAddressFavorites", "Favorite&s  >>");
+    twips.Place(cmdDeliveryAddressFavorites, 4800, 2160, kButtonWidth, kButtonHeight);
+    cmdDeliveryFont = Button(page, "cmdDeliveryFont", "Fo&nt...");
+    twips.Place(cmdDeliveryFont, 4800, 2610, kButtonWidth, kButtonHeight);
+    chkPrintBarcode = CheckBox(page, "chkPrintBarcode", "Print &Barcode");
+    twips.Place(chkPrintBarcode, 4800, 3060, 1300, 400);
+    FitCaption(chkPrintBarcode);
+
+    cboEnvelopeTypes = Named(new QComboBox(page), "cboEnvelopeTypes");
+    twips.PlaceAt(Label(page, "Label6", "&Envelope Type", cboEnvelopeTypes), 180, 3600);
+    twips.PlaceWidth(cboEnvelopeTypes, 180, 3870, 3255);
+    cmdEnvelopeNew = Button(page, "cmdEnvelopeNew", "Ne&w...");
+    twips.Place(cmdEnvelopeNew, 3600, 3870, kButtonWidth, kButtonHeight);
+    cmdEnvelopeChange = Button(page, "cmdEnvelopeChange", "&Change...");
+    twips.Place(cmdEnvelopeChange, 4860, 3870, kButtonWidth, kButtonHeight);
+
+    Rule(page, twips, 1350, 270, 6040);
+    Rule(page, twips, 1440, 1980, 6040);
+    Rule(page, twips, 1350, 3690, 6040);
+}
+
+void frmMain::BuildLabelsPage(QWidget* page) {
+    const TwipsLayout twips(*this);
+    fraLabelAddress = Named(new QGroupBox(QStringLiteral("A&ddress"), page), "fraLabelAddress");
+    twips.Place(fraLabelAddress, 180, 180, 5865, 1815);
+    txtLabelAddress = AddressBox(fraLabelAddress, "txtLabelAddress");
+    twips.Place(txtLabelAddress, 180, 360, 4155, 1275);
+    cmdLabelFavorites = Button(fraLabelAddress, "cmdLabelFavorites", "Fa&vorites  >>");
+    twips.Place(cmdLabelFavorites, 4500, 360, kButtonWidth, kButtonHeight);
+    cmdLabelFont = Button(fraLabelAddress, "cmdLabelFont", "&Font...");
+    twips.Place(cmdLabelFont, 4500, 840, kButtonWidth, kButtonHeight);
+
+    picPrintHow = Named(new QGroupBox(QStringLiteral("Print How"), page), "picPrintHow");
+    twips.Place(picPrintHow, 180, 2160, 2535, 1725);
+    txtNbrPrint = NumberBox(picPrintHow, "txtNbrPrint");
+    twips.PlaceAt(Label(picPrintHow, "Label2", "&Number to print:", txtNbrPrint), 180, 345);
+    twips.Place(txtNbrPrint, 1440, 270, 915, 315);
+    txtStartColumn = NumberBox(picPrintHow, "txtStartColumn");
+    twips.PlaceAt(Label(picPrintHow, "Label4", "&Start at column:", txtStartColumn), 180, 810);
+    twips.Place(txtStartColumn, 1440, 720, 915, 315);
+    txtStartRow = NumberBox(picPrintHow, "txtStartRow");
+    twips.PlaceAt(Label(picPrintHow, "Label3", "Start at &row:", txtStartRow), 180, 1260);
+    twips.Place(txtStartRow, 1440, 1170, 915, 315);
+
+    picLabelType = Named(new QGroupBox(QStringLiteral("&Label Type"), page), "picLabelType");
+    twips.Place(picLabelType, 2880, 2160, 3165, 1725);
+    cboLabelTypes = Named(new QComboBox(picLabelType), "cboLabelTypes");
+    twips.PlaceWidth(cboLabelTypes, 180, 360, 2805);
+    cmdLabelNew = Button(picLabelType, "cmdLabelNew", "Ne&w...");
+    twips.Place(cmdLabelNew, 540, 810, kButtonWidth, kButtonHeight);
+    cmdLabelChange = Button(picLabelType, "cmdLabelChange", "&Change...");
+    twips.Place(cmdLabelChange, 1800, 810, kButtonWidth, kButtonHeight);
+}
+
+void frmMain::BuildOptionsPage(QWidget* page) {
+    const TwipsLayout twips(*this);
+    auto* picGeneral = Named(new QGroupBox(QStringLiteral("General"), page), "picGeneral");
+    twips.Place(picGeneral, 180, 180, 1955, 1455);
+    chkConfirmPrint = CheckBox(picGeneral, "chkConfirmPrint", "&Confirm before print");
+    twips.Place(chkConfirmPrint, 180, 360, 1725, 315);
+    FitCaption(chkConfirmPrint);
+    chkPreviewFonts = CheckBox(picGeneral, "chkPreviewFonts", "Pre&view fonts");
+    twips.Place(chkPreviewFonts, 180, 720, 1455, 315);
+    FitCaption(chkPreviewFonts);
+
+    auto* picLabels = Named(new QGroupBox(QStringLiteral("Labels"), page), "picLabels");
+    twips.Place(picLabels, 2340, 180, 3705, 1455);
+    cboLabelPrinter = Named(new QComboBox(picLabels), "cboLabelPrinter");
+    twips.PlaceAt(Label(picLabels, "Label7", "&Printer:", cboLabelPrinter), 180, 270);
+    twips.PlaceWidth(cboLabelPrinter, 180, 540, 3375);
+    twips.PlaceAt(Label(picLabels, "Label8", "Orientation:", nullptr), 180, 1035);
+    optLabelOrientation.append(
+        Named(new QRadioButton(QStringLiteral("P&ortrait"), picLabels), "optLabelOrientation0"));
+    optLabelOrientation.append(
+        Named(new QRadioButton(QStringLiteral("&Landscape"), picLabels), "optLabelOrientation1"));
+    twips.PlaceAt(optLabelOrientation[0], 1170, 990);
+    twips.PlaceAt(optLabelOrientation[1], 2070, 990);
+    optLabelOrientation[1]->setChecked(true); // the design's choice; the saved state replaces it
+
+    auto* picEnvelopes = Named(new QGroupBox(QStringLiteral("Envelopes"), page), "picEnvelopes");
+    twips.Place(picEnvelopes, 180, 1710, 5865, 2595);
+    cboEnvelopePrinter = Named(new QComboBox(picEnvelopes), "cboEnvelopePrinter");
+    twips.PlaceAt(Label(picEnvelopes, "Label9", "Pri&nter:", cboEnvelopePrinter), 180, 360);
+    twips.PlaceWidth(cboEnvelopePrinter, 1350, 270, 4065);
+    cboPrinterSource = Named(new QComboBox(picEnvelopes), "cboPrinterSource");
+    twips.PlaceAt(Label(picEnvelopes, "Label10", "&Source:", cboPrinterSource), 180, 720);
+    twips.PlaceWidth(cboPrinterSource, 1350, 660, 4065);
+
+    // The face group at (180, 1080) and the feed group at (2160, 1080) of the frame.
+    const int pictureSize = twips.Px(kPictureButton) - 6;
+    faceGroup_ = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* button = Named(new QToolButton(picEnvelopes), i == 0 ? "optFace0" : "optFace1");
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        button->setIcon(FeedPictures::Face(i, pictureSize));
+        button->setIconSize(QSize(pictureSize, pictureSize));
+        button->setToolTip(i == 0 ? QStringLiteral("Face up") : QStringLiteral("Face down"));
+        twips.Place(button, 180 + 1170, 1080 + 720 * i, kPictureButton, kPictureButton);
+        faceGroup_->addButton(button, i);
+        optFace.append(button);
+    }
+    lblFaceUp = Label(picEnvelopes, "lblFaceUp", "&Face up:", optFace[0]);
+    twips.PlaceAt(lblFaceUp, 180, 1080 + 270);
+    lblFaceDown = Label(picEnvelopes, "lblFaceDown", "Face down:", nullptr);
+    twips.PlaceAt(lblFaceDown, 180, 1080 + 900);
+    lblFaceUp->installEventFilter(this);
+    lblFaceDown->installEventFilter(this);
+
+    auto* feedLabel = Label(picEnvelopes, "Label11", "F&eed method:", nullptr);
+    twips.PlaceAt(feedLabel, 2160, 1080 + 270);
+    feedGroup_ = new QButtonGroup(this);
+    static const double kColumns[] = {1170, 1890, 2610};
+    for (int i = 0; i < 12; ++i) {
+        auto* button = new QToolButton(picEnvelopes);
+        button->setObjectName(QStringLiteral("optFeedMethod%1").arg(i));
+        button->setCheckable(true);
+        button->setIcon(FeedPictures::FeedMethod(i, pictureSize));
+        button->setIconSize(QSize(pictureSize, pictureSize));
+        const int inSet = i % 6;
+        twips.Place(button, 2160 + kColumns[inSet % 3], 1080 + (inSet < 3 ? 0 : 720),
+                    kPictureButton, kPictureButton);
+        button->setVisible(i < 6);
+        feedGroup_->addButton(button, i);
+        optFeedMethod.append(button);
+    }
+    feedLabel->setBuddy(optFeedMethod[0]);
+    optFace[0]->setChecked(true);
+    optFeedMethod[0]->setChecked(true);
+}

@@ -1,0 +1,90 @@
+#include "MainWindowFixture.h"
+#include "controls/ZEPMultiLineBox.h"
+#include "controls/ZEPTextBox.h"
+#include "store/basLabel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using MainWindowPrintTest = MainWindowFixture;
+
+TEST_F(MainWindowPrintTest, ALabelRunAdvancesTheStartFieldsAndTheStore) {
+    WriteLabelTypes("\"Three across\",3,10,0.5,0.25,1,2.625,1,1\r\n");
+    WriteSettings("LabelName=Three across\r\nLabelPrinter=Save as PDF\r\nCurrTab=2\r\n"
+                  "ConfirmPrint=False\r\n");
+    frmMain& w = Open();
+    ASSERT_EQ(w.cboLabelTypes->currentIndex(), 0);
+    w.txtLabelAddress->SetText(QStringLiteral("Ann Lee\r\n1 Elm St"));
+    w.txtNbrPrint->SetValue(5);
+    w.cmdPrint->click();
+    EXPECT_TRUE(prompts.all.isEmpty()) << prompts.all.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w.txtStartColumn->Value(), 3);
+    EXPECT_EQ(w.txtStartRow->Value(), 2);
+    RecordingPrinter& pdf = printers.PrinterNamed(QStringLiteral("Save as PDF"));
+    EXPECT_EQ(pdf.CountOf(QStringLiteral("Print")), 10);
+    EXPECT_TRUE(pdf.ended);
+    LabelType stored;
+    stored.ID = 1;
+    ASSERT_TRUE(w.Labels().GetLabelType(stored));
+    EXPECT_EQ(stored.StartColumn, 3);
+    EXPECT_EQ(stored.StartRow, 2);
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("SystemAsterisk")});
+}
+
+TEST_F(MainWindowPrintTest, AFailedLabelRunLeavesTheStoredPositionAndShowsIt) {
+    WriteLabelTypes("\"Three across\",3,10,0.5,0.25,1,2.625,1,1\r\n");
+    WriteSettings("LabelName=Three across\r\nLabelPrinter=Save as PDF\r\nCurrTab=2\r\n"
+                  "ConfirmPrint=False\r\n");
+    frmMain& w = Open();
+    printers.PrinterNamed(QStringLiteral("Save as PDF")).ThrowOn(QStringLiteral("EndDoc"));
+    w.txtStartColumn->SetValue(2);
+    w.cmdPrint->click();
+    EXPECT_EQ(prompts.infos, QStringList{QStringLiteral("The printer stopped.")});
+    // Showing the state again re-selects the type, which reloads its stored position.
+    EXPECT_EQ(w.txtStartColumn->Value(), 1);
+    LabelType stored;
+    stored.ID = 1;
+    ASSERT_TRUE(w.Labels().GetLabelType(stored));
+    EXPECT_EQ(stored.StartColumn, 1);
+}
+
+TEST_F(MainWindowPrintTest, PrintingAnEnvelopeAsksFirstAndUsesThePickedTray) {
+    WriteEnvelopeTypes("\"No. 10\",4.125,9.5,4.25,2,0.25,0.25\r\n");
+    WriteSettings("EnvelopeName=No. 10\r\nFeedMethod=3\r\n");
+    frmMain& w = Open();
+    w.txtDeliveryAddress->SetText(QStringLiteral("Ann Lee\r\n1 Elm St"));
+    w.txtReturnAddress->SetText(QStringLiteral("Bo"));
+    w.cboPrinterSource->setCurrentIndex(
+        w.cboPrinterSource->findText(QStringLiteral("Manual feed")));
+    prompts.Answer({UserPrompts::kNo});
+    w.cmdPrint->click();
+    EXPECT_EQ(prompts.questions,
+              QStringList{QStringLiteral("Are you sure you want to print this envelope?")});
+    RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
+    EXPECT_EQ(laser.CountOf(QStringLiteral("Print")), 0);
+
+    prompts.Answer({UserPrompts::kYes});
+    w.cmdPrint->click();
+    EXPECT_EQ(laser.paperBin, 4);
+    EXPECT_EQ(laser.orientation, Printer::kPortrait);
+    const QList<PrintedLine> lines = laser.Lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Bo"));
+    EXPECT_DOUBLE_EQ(lines[0].x, 360);
+    EXPECT_DOUBLE_EQ(lines[1].x, 4.25 * 1440);
+    EXPECT_DOUBLE_EQ(lines[1].y, 2 * 1440);
+    EXPECT_TRUE(laser.ended);
+}
+
+TEST_F(MainWindowPrintTest, AMissingPrinterChoiceSendsTheUserToTheOptionsPage) {
+    WriteEnvelopeTypes("\"No. 10\",4.125,9.5,4.25,2,0.25,0.25\r\n");
+    WriteSettings("EnvelopeName=No. 10\r\nEnvelopePrinter=Gone Printer\r\nConfirmPrint=0\r\n");
+    frmMain& w = Open();
+    w.show();
+    w.cmdPrint->click();
+    EXPECT_EQ(prompts.infos, QStringList{QStringLiteral(
+                                 "The printer to use for printing envelopes must be selected.")});
+    EXPECT_EQ(w.State().CurrTab, 3);
+    EXPECT_TRUE(w.Tab95Page[2]->isEnabled());
+    EXPECT_FALSE(w.cmdPrint->isEnabled());
+}
