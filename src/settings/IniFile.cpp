@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "TextDecoding.h"
+#include "core/FileText.h"
 #include "ValueForms.h"
 
 #include <QFile>
@@ -58,7 +58,7 @@ IniFile IniFile::Load(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return FromText(basINI::DecodeFileText(file.readAll()));
+    return FromText(basText::DecodeFileText(file.readAll()));
 }
 
 IniFile IniFile::FromText(const QString& text) {

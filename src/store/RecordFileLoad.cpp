@@ -1,6 +1,6 @@
 #include "RecordFileLoad.h"
 
-#include "DataText.h"
+#include "core/FileText.h"
 #include "RecordNumbers.h"
 #include "StoreMessages.h"
 #include "core/TextUtil.h"
@@ -28,7 +28,7 @@ bool RecordFileLoad::Open() {
         declined_ = true;
         return false;
     }
-    reader_ = RecordReader(basDataText::Decode(bytes));
+    reader_ = RecordReader(basText::DecodeFileText(bytes));
     return true;
 }
 

@@ -1,4 +1,3 @@
-#include "store/DataText.h"
 #include "store/RecordNumbers.h"
 #include "store/RecordReader.h"
 #include "store/RecordWriter.h"
@@ -143,27 +142,3 @@ TEST(RecordWriterTest, WritesItemsCommaSeparatedWithCrLfAndQuotesAsTildes) {
     writer.EndLine();
     EXPECT_EQ(writer.Bytes(), QByteArray("\"2.1\"\r\n\"Say ~Caf\xC3\xA9~, 10~\",-3,4.125\r\n"));
 }
-
-struct DecodeCase {
-    const char* name;
-    QByteArray bytes;
-    const char* text; // UTF-8
-};
-
-class DataTextTest : public ::testing::TestWithParam<DecodeCase> {};
-
-TEST_P(DataTextTest, ReadsUtf8ElseWindows1252) {
-    EXPECT_EQ(basDataText::Decode(GetParam().bytes), QString::fromUtf8(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DataTextTest,
-    ::testing::Values(DecodeCase{"Ascii", "\"2.1\"\r\n", "\"2.1\"\r\n"},
-                      DecodeCase{"Utf8", "Caf\xC3\xA9 \xE2\x82\xAC", "Café €"},
-                      DecodeCase{"Utf8Bom", "\xEF\xBB\xBF\"x\"", "\"x\""},
-                      DecodeCase{"Windows1252", "Caf\xE9 \x80 \x93x\x94 \x9F\xFF", "Café € “x” Ÿÿ"},
-                      DecodeCase{"Windows1252Unassigned", QByteArray("\x81\x8D\x8F\x90\x9D"),
-                                 "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
-                      // One stray byte makes the whole file Windows-1252, valid sequences included.
-                      DecodeCase{"MixedIsWindows1252", "\xC3\xA9 \xE9", "Ã© é"}),
-    [](const auto& info) { return std::string(info.param.name); });

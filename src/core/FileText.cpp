@@ -1,13 +1,13 @@
-#include "TextDecoding.h"
+#include "FileText.h"
 
 #include <QStringDecoder>
 #include <array>
 
-namespace basINI {
+namespace basText {
 
 namespace {
 
-// Windows-1252 characters for the bytes 0x80 to 0x9F.
+// Windows-1252 characters for the bytes 0x80 to 0x9F; the unassigned ones keep their value.
 constexpr std::array<char16_t, 32> kHighControlRange = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
@@ -24,9 +24,24 @@ QChar Windows1252Char(unsigned char byte) {
     return QChar(char16_t(byte));
 }
 
+int Windows1252Code(QChar ch) {
+    const char16_t u = ch.unicode();
+    for (int i = 0; i < int(kHighControlRange.size()); ++i) {
+        if (kHighControlRange[std::size_t(i)] == u) {
+            return 0x80 + i;
+        }
+    }
+    // Latin-1 outside 0x80-0x9F is the same in the code page.
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        return u;
+    }
+    return -1;
+}
+
 QString DecodeFileText(const QByteArray& bytes) {
+    // Stateless, so that a sequence cut off at the end counts as an error.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes); // drops a leading byte-order mark
+    QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
         return text;
     }
@@ -38,4 +53,4 @@ QString DecodeFileText(const QByteArray& bytes) {
     return text;
 }
 
-} // namespace basINI
+} // namespace basText
