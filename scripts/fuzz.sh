@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (into build-fuzz/, or $PLIMBO_FUZZ_BUILD_DIR) and
+# runs each one in turn for a bounded time on a copy of its seed corpus, so the seeds in
+# tests/fuzz/corpus never change. Prints each target's executions and coverage; exits
+# non-zero when any target crashes, leaks, hangs or breaks a property. Crash inputs are
+# kept in the build folder (fuzz-artifacts/<target>/).
+#   scripts/fuzz.sh [seconds per target]    (default 60, or $FUZZ_SECONDS)
+#   FUZZ_TARGETS="fuzz_postnet fuzz_conversions" scripts/fuzz.sh 30
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+SECONDS_EACH="${1:-${FUZZ_SECONDS:-60}}"
+BUILD_DIR="${PLIMBO_FUZZ_BUILD_DIR:-build-fuzz}"
+TARGETS=(${FUZZ_TARGETS:-fuzz_envelope_store fuzz_label_store fuzz_favorites_store
+  fuzz_settings_ini fuzz_conversions fuzz_postnet})
+
+bash scripts/install-deps.sh
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \
+  -DPLIMBO_BUILD_TESTS=OFF -DPLIMBO_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j"${PLIMBO_JOBS:-2}"
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+failed=()
+rows=()
+for target in "${TARGETS[@]}"; do
+  corpus="$WORK/$target"
+  artifacts="$ROOT/$BUILD_DIR/fuzz-artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  cp "$ROOT/tests/fuzz/corpus/$target/"* "$corpus/"
+  log="$WORK/$target.log"
+  echo "== $target: ${SECONDS_EACH} s"
+  status=0
+  # One process, one job: the machine is shared. -timeout catches a hang on one input.
+  "$ROOT/$BUILD_DIR/tests/fuzz/$target" "$corpus" -max_total_time="$SECONDS_EACH" \
+    -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
+  ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
+  units=$(ls "$corpus" | wc -l)
+  if [ "$status" -ne 0 ]; then
+    failed+=("$target")
+    grep -E 'ERROR|property broken|runtime error|SUMMARY|Test unit written' "$log" | head -20 || true
+    echo "(full log: $artifacts/last.log)"
+    cp "$log" "$artifacts/last.log"
+    rows+=("$(printf '%-22s %12s %8s %8s %8s  %s' "$target" "${execs:-?}" "${cov:-?}" \
+      "${ft:-?}" "$units" "FAILED")")
+  else
+    rows+=("$(printf '%-22s %12s %8s %8s %8s  %s' "$target" "${execs:-?}" "${cov:-?}" \
+      "${ft:-?}" "$units" "ok")")
+  fi
+  grep '^stat::' "$log" || true
+done
+
+echo
+printf '%-22s %12s %8s %8s %8s  %s\n' target executions cov features corpus result
+printf '%s\n' "${rows[@]}"
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "Failed: ${failed[*]}"
+  exit 1
+fi

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/UserPrompts.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+// What every fuzz target shares: Qt's application object (the settings and data paths ask
+// it for the application name), one temporary folder per process, a prompt with a fixed
+// answer, and a check that turns a broken property into a crash libFuzzer keeps.
+namespace fuzz {
+
+inline void StartQt() {
+    static int argc = 1;
+    static char name[] = "plimbo_fuzz";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication::setApplicationName(QStringLiteral("Plimbo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanex"));
+    // Kept for the whole run and reachable, so the leak checker does not count it.
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+}
+
+// Created on first use, removed when the fuzzer exits normally.
+inline const QTemporaryDir& WorkFolder() {
+    static QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "fuzz: no temporary folder\n");
+        std::abort();
+    }
+    return dir;
+}
+
+inline QString WorkFile(const QString& name) {
+    return WorkFolder().filePath(name);
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "fuzz: cannot write %s\n", qPrintable(path));
+        std::abort();
+    }
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers every question the same way and counts them.
+class FixedPrompts : public UserPrompts {
+public:
+    explicit FixedPrompts(int answer) : answer_(answer) {}
+    void ShowInfo(const QString&) override { ++infos; }
+    int AskYesNo(const QString&) override {
+        ++questions;
+        return answer_;
+    }
+    int infos = 0;
+    int questions = 0;
+
+private:
+    int answer_;
+};
+
+[[noreturn]] inline void Fail(const char* what, const char* file, int line) {
+    std::fprintf(stderr, "fuzz property broken at %s:%d: %s\n", file, line, what);
+    std::abort();
+}
+
+} // namespace fuzz
+
+#define FUZZ_CHECK(condition)                                                                      \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            ::fuzz::Fail(#condition, __FILE__, __LINE__);                                          \
+        }                                                                                          \
+    } while (false)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "FuzzSupport.h"
+
+#include <QFile>
+#include <QList>
+#include <cstddef>
+#include <cstdint>
+
+// One input through one store. The first byte picks the answer to every read-error
+// question (odd: Yes, even: No), the rest is the data file. Checked beyond "no crash":
+// - No ends the reading at the first failure: at most one question;
+// - a file that was not read wholly is left byte for byte as it was by a save of the
+//   unchanged store, and no backup appears;
+// - the collection read, saved into a fresh file and loaded again, is the same collection
+//   (Ops::Same: numbers compared in the form the file holds them), read without a question;
+// - saving that loaded store again writes the very same bytes.
+//
+// Ops: using Record, Store; Load(Store&); bool Save(Store&); QList<Record> Items(const Store&);
+// void Put(Store&, const QList<Record>&); bool Same(const Record&, const Record&).
+namespace fuzz {
+
+template <class Ops> void StoreRoundTrip(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return;
+    }
+    const int answer = (data[0] & 1) ? UserPrompts::kYes : UserPrompts::kNo;
+    const QByteArray input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    const QString inputPath = WorkFile(QStringLiteral("input.dat"));
+    const QString copyPath = WorkFile(QStringLiteral("copy.dat"));
+    for (const QString& path : {inputPath, copyPath}) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".bak"));
+    }
+    WriteBytes(inputPath, input);
+
+    FixedPrompts prompts(answer);
+    typename Ops::Store original(inputPath, prompts);
+    Ops::Load(original);
+    const QList<typename Ops::Record> read = Ops::Items(original);
+    if (answer == UserPrompts::kNo) {
+        FUZZ_CHECK(prompts.questions <= 1);
+    }
+    FUZZ_CHECK(Ops::Save(original));
+    if (prompts.questions > 0) {
+        FUZZ_CHECK(ReadBytes(inputPath) == input);
+        FUZZ_CHECK(!QFile::exists(inputPath + QStringLiteral(".bak")));
+    }
+
+    FixedPrompts copyPrompts(UserPrompts::kNo);
+    typename Ops::Store copy(copyPath, copyPrompts);
+    Ops::Load(copy); // no file yet: an empty collection that may be saved
+    Ops::Put(copy, read);
+    FUZZ_CHECK(Ops::Save(copy));
+    const QByteArray written = ReadBytes(copyPath);
+
+    typename Ops::Store reloaded(copyPath, copyPrompts);
+    Ops::Load(reloaded);
+    FUZZ_CHECK(copyPrompts.questions == 0 && copyPrompts.infos == 0);
+    const QList<typename Ops::Record> back = Ops::Items(reloaded);
+    FUZZ_CHECK(back.size() == read.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        FUZZ_CHECK(Ops::Same(read[i], back[i]));
+    }
+    FUZZ_CHECK(Ops::Save(reloaded));
+    FUZZ_CHECK(ReadBytes(copyPath) == written);
+}
+
+} // namespace fuzz

@@ -1,0 +1,42 @@
+// The label data file through basLabel: see StoreRoundTrip.h for what is checked.
+#include "StoreRoundTrip.h"
+#include "store/RecordNumbers.h"
+#include "store/basLabel.h"
+
+namespace {
+
+// The file holds at most seven significant digits, so numbers compare as written.
+bool SameNumber(float a, float b) {
+    return basRecordNumbers::FormatSingle(a) == basRecordNumbers::FormatSingle(b);
+}
+
+struct LabelOps {
+    using Record = LabelType;
+    using Store = basLabel;
+    static void Load(Store& store) { store.LoadLabelTypes(); }
+    static bool Save(Store& store) { return store.SaveLabelTypes(); }
+    static QList<Record> Items(const Store& store) { return store.LabelTypes().mid(1); }
+    static void Put(Store& store, const QList<Record>& records) {
+        for (Record record : records) {
+            FUZZ_CHECK(store.AddLabelType(record));
+        }
+    }
+    static bool Same(const Record& a, const Record& b) {
+        return a.Name == b.Name && a.Columns == b.Columns && a.Rows == b.Rows &&
+               SameNumber(a.TopMargin, b.TopMargin) && SameNumber(a.LeftMargin, b.LeftMargin) &&
+               SameNumber(a.Height, b.Height) && SameNumber(a.Width, b.Width) &&
+               SameNumber(a.StartColumn, b.StartColumn) && SameNumber(a.StartRow, b.StartRow);
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::StoreRoundTrip<LabelOps>(data, size);
+    return 0;
+}
