@@ -160,7 +160,13 @@ bool IniFile::Save(const QString& path) const {
         file.cancelWriting();
         return false;
     }
-    const QByteArray bytes = ToText().toUtf8();
+    const QString text = ToText();
+    QByteArray bytes = text.toUtf8();
+    // Reading drops one leading byte-order mark. A text that itself begins with U+FEFF (a
+    // file that had two) gets one in front, or its first line would change at the next read.
+    if (text.startsWith(QChar(0xFEFF))) {
+        bytes.prepend("\xEF\xBB\xBF");
+    }
     // Flush here: an error while commit() flushes its buffer can go unnoticed, and the cut
     // file would then replace the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
