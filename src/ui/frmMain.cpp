@@ -372,8 +372,10 @@ void frmMain::TabStripPressed(float x, float y) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && widget->isWindow() == (widget == this)) {
+        // A key the focused control ignores travels on to its parents, through this filter
+        // again: act on its first delivery only, to the focus widget (or the window).
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (watched == first && first->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const Qt::KeyboardModifiers mods =
                 key->modifiers() &

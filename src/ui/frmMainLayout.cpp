@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,11 +71,17 @@ ZEPCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption) {
     return box;
 }
 
-// A caption wider in this font than the design's box keeps its whole text.
+// A caption wider in this font than the design's box keeps its whole text, moving left
+// where its frame would cut it.
 void FitCaption(ZEPCheckBox* box) {
-    const int wanted = box->sizeHint().width();
-    if (wanted > box->width()) {
-        box->resize(wanted, box->height());
+    const int wanted = box->CheckBox()->sizeHint().width();
+    if (wanted <= box->width()) {
+        return;
+    }
+    box->resize(wanted, box->height());
+    const int room = box->parentWidget()->width() - 2 - box->geometry().right();
+    if (room < 0) {
+        box->move(qMax(2, box->x() + room), box->y());
     }
 }
 
@@ -192,6 +199,8 @@ void frmMain::BuildOptionsPage(QWidget* page) {
     chkPreviewFonts = CheckBox(picGeneral, "chkPreviewFonts", "Pre&view fonts");
     twips.Place(chkPreviewFonts, 180, 720, 1455, 315);
     FitCaption(chkPreviewFonts);
+    // The two switches stay aligned when the first had to move left to fit.
+    chkPreviewFonts->move(chkConfirmPrint->x(), chkPreviewFonts->y());
 
     auto* picLabels = Named(new QGroupBox(QStringLiteral("Labels"), page), "picLabels");
     twips.Place(picLabels, 2340, 180, 3705, 1455);
