@@ -14,12 +14,17 @@ BUILD_DIR="${PLIMBO_FUZZ_BUILD_DIR:-build-fuzz}"
 TARGETS=(${FUZZ_TARGETS:-fuzz_envelope_store fuzz_label_store fuzz_favorites_store
   fuzz_settings_ini fuzz_conversions fuzz_postnet})
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh >/dev/null
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \
   -DPLIMBO_BUILD_TESTS=OFF -DPLIMBO_BUILD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j"${PLIMBO_JOBS:-2}"
 
+# The store targets write files on every input; memory-backed files make them many times
+# faster where /dev/shm exists.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
