@@ -1,7 +1,7 @@
 #include "IniFile.h"
 
-#include "core/FileText.h"
 #include "ValueForms.h"
+#include "core/FileText.h"
 
 #include <QFile>
 #include <QFileDevice>
