@@ -22,6 +22,8 @@ namespace {
 constexpr double kButtonWidth = 1200;
 constexpr double kButtonHeight = 330;
 constexpr double kPictureButton = 630;
+// Where the controls of the Envelopes page end on the right (the Change button).
+constexpr double kPageRightTwips = 6060;
 
 template <typename T> T* Named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -35,7 +37,10 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 QLabel* Label(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
     auto* label = Named(new QLabel(QString::fromUtf8(caption), parent), name);
     if (buddy) {
-        label->setBuddy(buddy);
+        // The input boxes take the focus through their inner edit field; a label whose buddy
+        // is the box itself would find it refusing the focus and its access key would do
+        // nothing.
+        label->setBuddy(buddy->focusProxy() ? buddy->focusProxy() : buddy);
     }
     return label;
 }
@@ -72,14 +77,15 @@ ZEPCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption) {
 }
 
 // A caption wider in this font than the design's box keeps its whole text, moving left
-// where its frame would cut it.
-void FitCaption(ZEPCheckBox* box) {
+// where it would pass rightEdge (in its container's pixels). The pages are sized only when
+// the tab strip places them, so the edge is given rather than read from the container.
+void FitCaption(ZEPCheckBox* box, int rightEdge) {
     const int wanted = box->CheckBox()->sizeHint().width();
     if (wanted <= box->width()) {
         return;
     }
     box->resize(wanted, box->height());
-    const int room = box->parentWidget()->width() - 2 - box->geometry().right();
+    const int room = rightEdge - box->geometry().right();
     if (room < 0) {
         box->move(qMax(2, box->x() + room), box->y());
     }
@@ -130,7 +136,7 @@ void frmMain::BuildEnvelopesPage(QWidget* page) {
     twips.Place(cmdReturnFont, 4800, 900, kButtonWidth, kButtonHeight);
     chkReturnPrint = CheckBox(page, "chkReturnPrint", "Pri&nt");
     twips.Place(chkReturnPrint, 4800, 1350, 645, 330);
-    FitCaption(chkReturnPrint);
+    FitCaption(chkReturnPrint, twips.Px(kPageRightTwips));
 
     txtDeliveryAddress = AddressBox(page, "txtDeliveryAddress");
     twips.PlaceAt(Label(page, "Label1", "&Delivery Address", txtDeliveryAddress), 180, 1890);
@@ -141,7 +147,7 @@ void frmMain::BuildEnvelopesPage(QWidget* page) {
     twips.Place(cmdDeliveryFont, 4800, 2610, kButtonWidth, kButtonHeight);
     chkPrintBarcode = CheckBox(page, "chkPrintBarcode", "Print &Barcode");
     twips.Place(chkPrintBarcode, 4800, 3060, 1300, 400);
-    FitCaption(chkPrintBarcode);
+    FitCaption(chkPrintBarcode, twips.Px(kPageRightTwips));
 
     cboEnvelopeTypes = Named(new QComboBox(page), "cboEnvelopeTypes");
     twips.PlaceAt(Label(page, "Label6", "&Envelope Type", cboEnvelopeTypes), 180, 3600);
@@ -195,10 +201,10 @@ void frmMain::BuildOptionsPage(QWidget* page) {
     twips.Place(picGeneral, 180, 180, 1955, 1455);
     chkConfirmPrint = CheckBox(picGeneral, "chkConfirmPrint", "&Confirm before print");
     twips.Place(chkConfirmPrint, 180, 360, 1725, 315);
-    FitCaption(chkConfirmPrint);
+    FitCaption(chkConfirmPrint, picGeneral->width() - 2);
     chkPreviewFonts = CheckBox(picGeneral, "chkPreviewFonts", "Pre&view fonts");
     twips.Place(chkPreviewFonts, 180, 720, 1455, 315);
-    FitCaption(chkPreviewFonts);
+    FitCaption(chkPreviewFonts, picGeneral->width() - 2);
     // The two switches stay aligned when the first had to move left to fit.
     chkPreviewFonts->move(chkConfirmPrint->x(), chkPreviewFonts->y());
 
