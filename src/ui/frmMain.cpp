@@ -371,12 +371,23 @@ void frmMain::TabStripPressed(float x, float y) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
         // A key the focused control ignores travels on to its parents, through this filter
-        // again: act on its first delivery only, to the focus widget (or the window).
+        // again. A page switch may have taken the focus away meanwhile, so the travelling
+        // key is told by its step up from the widget that had it last, not by the focus.
+        const bool sameKey = event == keySeen_ && key->timestamp() == keySeenTime_ && keySeenAt_ &&
+                             keySeenAt_->parentWidget() == widget;
+        if (!sameKey) {
+            keyActedOn_ = false;
+        }
+        keySeen_ = event;
+        keySeenTime_ = key->timestamp();
+        keySeenAt_ = widget;
         QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        if (watched == first && first->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+        if (!keyActedOn_ && widget == first && first->window() == this) {
+            keyActedOn_ = true;
             const Qt::KeyboardModifiers mods =
                 key->modifiers() &
                 (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);

@@ -6,6 +6,7 @@
 #include "print/PrintHost.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -181,4 +182,11 @@ private:
     bool envelopesLoaded_ = false;
     bool labelsLoaded_ = false;
     bool unloaded_ = false;
+    // The key press the key preview saw last, the widget it was last delivered to and
+    // whether it was acted on: a key the focused control ignores travels on to its parents,
+    // and is acted on only once.
+    const QEvent* keySeen_ = nullptr;
+    quint64 keySeenTime_ = 0;
+    QPointer<QWidget> keySeenAt_;
+    bool keyActedOn_ = false;
 };

@@ -53,6 +53,8 @@ QWidget* PaperSource(frmMain& w) {
 
 } // namespace
 
+using PageKeyTest = MainCommandsFixture;
+
 class AccessKeyTest : public MainCommandsFixture,
                       public ::testing::WithParamInterface<AccessKeyCase> {};
 
@@ -87,3 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AccessKeyCase>& info) {
         return std::string(info.param.name);
     });
+
+// The page switch disables the page that held the focus; the key, ignored by the address
+// box, then travels on through the window, which must not act on it a second time.
+TEST_F(PageKeyTest, CtrlTabFromAnAddressBoxMovesOnePage) {
+    frmMain& w = OpenShown();
+    const struct {
+        qint16 from;
+        ZEPMultiLineBox* box;
+        bool back;
+        qint16 to;
+    } presses[] = {{1, w.txtDeliveryAddress, false, 2},
+                   {2, w.txtLabelAddress, false, 3},
+                   {1, w.txtReturnAddress, true, 3},
+                   {2, w.txtLabelAddress, true, 1}};
+    for (const auto& press : presses) {
+        w.State().CurrTab = press.from;
+        w.ShowTab();
+        press.box->Edit()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), press.box->Edit());
+        QTest::keyClick(press.box->Edit(), press.back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        press.back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        EXPECT_EQ(w.State().CurrTab, press.to) << "from page " << press.from;
+        // A second press right after moves on once more, from wherever the focus went.
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+        QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(w.State().CurrTab, press.to % 3 + 1) << "from page " << press.from;
+    }
+}
