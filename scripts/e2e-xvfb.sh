@@ -89,7 +89,10 @@ start_program() {
   for _ in $(seq 100); do
     MAIN="$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Plimbo$' 2>/dev/null | head -1)"
     [ -n "$MAIN" ] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended at start"
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"
+      fail "the program ended at start (exit code $?)"
+    fi
     sleep 0.1
   done
   [ -n "$MAIN" ] || fail "the main window did not appear"
