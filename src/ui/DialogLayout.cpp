@@ -38,7 +38,10 @@ void MakeFixedDialog(QDialog& dialog, const DialogLayout& twips, double width, d
 QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy, const DialogLayout& twips,
                 double left, double top) {
     auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
+    // The input boxes take focus through their inner edit field, which the access key needs.
+    if (buddy) {
+        label->setBuddy(buddy->focusProxy() ? buddy->focusProxy() : buddy);
+    }
     label->adjustSize();
     label->move(twips.X(left), twips.Y(top));
     return label;

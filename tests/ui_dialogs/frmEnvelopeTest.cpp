@@ -308,7 +308,9 @@ TEST_F(frmEnvelopeTest, AccessKeysLeadToTheirBoxes) {
     for (const auto& c : cases) {
         QLabel* label = LabelCaptioned(dialog, c.caption);
         ASSERT_NE(label, nullptr) << c.caption;
-        EXPECT_EQ(label->buddy(), c.box) << c.caption;
+        // The key reaches the box through its inner edit field.
+        EXPECT_EQ(label->buddy(), c.box->focusProxy()) << c.caption;
+        EXPECT_NE(label->buddy(), nullptr) << c.caption;
     }
     EXPECT_EQ(dialog.cmdOK->text(), "&OK");
     EXPECT_TRUE(dialog.cmdOK->isDefault());
