@@ -90,8 +90,17 @@ start_program() {
     MAIN="$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Plimbo$' 2>/dev/null | head -1)"
     [ -n "$MAIN" ] && break
     if ! kill -0 "$APP_PID" 2>/dev/null; then
-      wait "$APP_PID"
-      fail "the program ended at start (exit code $?)"
+      status=0
+      wait "$APP_PID" || status=$?
+      # Another X server of this machine going away can take a display socket with it
+      # for a moment; one more try tells that apart from a program that cannot start.
+      if [ -z "${RETRIED_START:-}" ] && grep -q "could not connect to display" "$WORK/app.log"; then
+        RETRIED_START=1
+        sleep 1
+        start_program
+        return
+      fi
+      fail "the program ended at start (exit code $status)"
     fi
     sleep 0.1
   done
