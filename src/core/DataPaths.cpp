@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -48,16 +49,19 @@ bool EnsurePrivateFolder(const QString& folder) {
     if (folder.isEmpty()) {
         return false;
     }
-    QDir dir(folder);
-    if (dir.exists()) {
+    const QFileInfo info(QDir(folder).absolutePath());
+    if (info.isDir()) {
         return true;
     }
-    if (!dir.mkpath(QStringLiteral("."))) {
+    // Every missing level is made here, each readable by the user only from its first
+    // moment (a parent made by mkpath would be open to all).
+    const QString parent = info.path();
+    if (parent != info.filePath() && !QFileInfo(parent).isDir() && !EnsurePrivateFolder(parent)) {
         return false;
     }
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
+    return QDir().mkdir(info.filePath(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
+           QFileInfo(info.filePath()).isDir();
 }
 
 } // namespace basGlobal

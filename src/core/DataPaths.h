@@ -33,8 +33,8 @@ QString DataFolderFor(const DataLocationInputs& inputs);
 DataPaths DataPathsFor(const QString& dataFolder,
                        QChar separator = basFuncLib::PlatformSeparator());
 
-// Creates a missing folder readable by the user only. A folder that cannot be made is not
-// an error here: the saves report their own failures later.
+// Creates a missing folder, and any missing folder above it, readable by the user only. A
+// folder that cannot be made is not an error here: the saves report their own failures later.
 bool EnsurePrivateFolder(const QString& folder);
 
 } // namespace basGlobal

@@ -7,6 +7,8 @@ namespace basINI {
 
 namespace {
 
+constexpr const char* kDefaultSize = "12";
+
 QString Read(const QString& prefix, const char* suffix, const char* defaultValue) {
     return ReadINI(prefix + QLatin1String(suffix), QString::fromLatin1(defaultValue));
 }
@@ -29,10 +31,10 @@ FontSpec ReadFontSpec(const QString& prefix) {
     ReadFlag(prefix, ".FontBold", font.Bold);
     ReadFlag(prefix, ".FontItalic", font.Italic);
     bool ok = false;
-    const qint16 size = NumberOf(Read(prefix, ".FontSize", "12"), &ok);
-    if (ok) {
-        font.Size = size;
-    }
+    // A size that does not convert is the default size: a 0-point font prints nothing
+    // readable.
+    const qint16 size = NumberOf(Read(prefix, ".FontSize", kDefaultSize), &ok);
+    font.Size = ok ? size : NumberOf(QString::fromLatin1(kDefaultSize), nullptr);
     ReadFlag(prefix, ".FontStrikethru", font.Strikethru);
     ReadFlag(prefix, ".FontUnderline", font.Underline);
     const qint32 colour = LongNumberOf(Read(prefix, ".Forecolor", "0"), &ok);

@@ -8,7 +8,8 @@ namespace basINI {
 
 // The seven keys <prefix>.FontName, .FontBold, .FontItalic, .FontSize, .FontStrikethru,
 // .FontUnderline and .Forecolor; missing keys give Arial, 12 points, regular, black. A value
-// that does not convert leaves its field empty or 0 and the other fields are still read.
+// that does not convert gives that key's default (a flag off, 12 points, black) and the other
+// fields are still read.
 FontSpec ReadFontSpec(const QString& prefix);
 
 // Writes the seven keys in that order; each flag as the number it holds ("-1", "0", or "1"

@@ -39,23 +39,22 @@ namespace {
 constexpr double kClientWidthTwips = 6555;
 constexpr double kClientHeightTwips = 5430;
 
-// A state value read from its key, kept as it was when the text does not convert.
+// A state value read from its key. Text that does not convert (a damaged or hand-edited
+// file) gives the key's default rather than the empty state, so such a file cannot turn off
+// the print confirmation or ask for zero labels.
 void ReadFlag(bool& value, const char* key, const char* defaultValue) {
+    const QString fallback = QString::fromLatin1(defaultValue);
     bool ok = false;
-    const bool flag = basINI::FlagOf(
-        basINI::ReadINI(QString::fromLatin1(key), QString::fromLatin1(defaultValue)), &ok);
-    if (ok) {
-        value = flag;
-    }
+    const bool flag = basINI::FlagOf(basINI::ReadINI(QString::fromLatin1(key), fallback), &ok);
+    value = ok ? flag : basINI::FlagOf(fallback, nullptr);
 }
 
 void ReadNumber(qint16& value, const char* key, const char* defaultValue) {
+    const QString fallback = QString::fromLatin1(defaultValue);
     bool ok = false;
-    const qint16 number = basINI::NumberOf(
-        basINI::ReadINI(QString::fromLatin1(key), QString::fromLatin1(defaultValue)), &ok);
-    if (ok) {
-        value = number;
-    }
+    const qint16 number =
+        basINI::NumberOf(basINI::ReadINI(QString::fromLatin1(key), fallback), &ok);
+    value = ok ? number : basINI::NumberOf(fallback, nullptr);
 }
 
 QString ReadText(const char* key, const QString& defaultValue = {}) {

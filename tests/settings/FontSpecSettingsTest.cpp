@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "DeliveryAddressFont.FontBold=False\r\n"
                                      "DeliveryAddressFont.FontItalic=0\r\n",
                                      Font("Arial", 0, 0, 12, 0, 0, 0)},
-                      StoredFontCase{"size abc leaves 0, the rest is read",
+                      StoredFontCase{"size abc gives 12 points, the rest is read",
                                      "DeliveryAddressFont.FontName=Courier New\r\n"
                                      "DeliveryAddressFont.FontBold=-1\r\n"
                                      "DeliveryAddressFont.FontItalic=True\r\n"
@@ -68,20 +68,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      "DeliveryAddressFont.FontStrikethru=-1\r\n"
                                      "DeliveryAddressFont.FontUnderline=1\r\n"
                                      "DeliveryAddressFont.Forecolor=16711680\r\n",
-                                     Font("Courier New", -1, -1, 0, -1, -1, 16711680)},
+                                     Font("Courier New", -1, -1, 12, -1, -1, 16711680)},
                       StoredFontCase{"bad flag and colour leave 0",
                                      "DeliveryAddressFont.FontBold=maybe\r\n"
                                      "DeliveryAddressFont.Forecolor=blue\r\n"
                                      "DeliveryAddressFont.FontSize=9\r\n",
                                      Font("Arial", 0, 0, 9, 0, 0, 0)},
-                      StoredFontCase{"empty values are not defaults",
+                      StoredFontCase{"an empty name stays empty, an empty size is 12",
                                      "DeliveryAddressFont.FontName=\r\n"
                                      "DeliveryAddressFont.FontSize=\r\n",
-                                     Font("", 0, 0, 0, 0, 0, 0)},
+                                     Font("", 0, 0, 12, 0, 0, 0)},
                       StoredFontCase{"10.5 to even below", "DeliveryAddressFont.FontSize=10.5\r\n",
                                      Font("Arial", 0, 0, 10, 0, 0, 0)},
                       StoredFontCase{"11.5 to even above", "DeliveryAddressFont.FontSize=11.5\r\n",
                                      Font("Arial", 0, 0, 12, 0, 0, 0)},
                       StoredFontCase{"size too large", "DeliveryAddressFont.FontSize=40000\r\n",
-                                     Font("Arial", 0, 0, 0, 0, 0, 0)}),
+                                     Font("Arial", 0, 0, 12, 0, 0, 0)}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
