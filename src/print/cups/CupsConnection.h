@@ -15,6 +15,10 @@ public:
 
     bool IsOpen() const { return http_ != nullptr; }
     http_t* Http() const { return http_; }
+    // Whether the server answers a small request within the request timeout. Asked before
+    // calls such as cupsGetNamedDest, whose fallbacks open connections of their own with
+    // libcups' one-minute waits.
+    bool Answers() const;
     // The server as named by the environment, for messages.
     QString ServerName() const { return server_; }
 

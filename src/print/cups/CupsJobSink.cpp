@@ -40,6 +40,10 @@ void CupsJobSink::Deliver(const PdfJob& job) {
         throw PrintError(QStringLiteral("The print server (%1) cannot be reached.")
                              .arg(connection.ServerName()));
     }
+    if (!connection.Answers()) {
+        throw PrintError(
+            QStringLiteral("The print server (%1) does not answer.").arg(connection.ServerName()));
+    }
     http_t* http = connection.Http();
     const std::unique_ptr<cups_dest_t, DestDeleter> dest(
         cupsGetNamedDest(http, printer.toUtf8().constData(), nullptr));
