@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStringList>
+#include <algorithm>
 
 using namespace DialogParts;
 
@@ -118,11 +120,17 @@ void frmFavorites::Load() {
     favorites_.LoadFavorites();
     basFuncLib::SetListTabStops(*lstAddresses, kTabStops);
     basFuncLib::SetListHorizontalExtent(*lstAddresses, kHorizontalExtent);
-    // Each opening builds the list afresh from the store.
+    // Each opening builds the list afresh from the store, all rows at once and in the order
+    // that adding them one by one gives (equal rows keep their order): a list that selects
+    // each row as it comes lays itself out again per row, minutes for a full store.
     lstAddresses->clear();
+    QStringList rows;
+    rows.reserve(favorites_.Favorites().size());
     for (const QString& address : favorites_.Favorites()) {
-        AddToList(address);
+        rows.append(RowOfAddress(address));
     }
+    std::stable_sort(rows.begin(), rows.end(), RowSortsBefore);
+    lstAddresses->addItems(rows);
     lstAddresses->clearSelection();
     lstAddresses->setCurrentRow(-1);
     txtAddress->SetText(QString());
