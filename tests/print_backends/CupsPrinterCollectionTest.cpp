@@ -3,7 +3,7 @@
 #include "print/cups/CupsPrinterCollection.h"
 
 #include "CupsTestServer.h"
-#include "PdfInspection.h"
+#include "PdfOutputReader.h"
 #include "print/PrintError.h"
 
 #include <QBuffer>
@@ -117,7 +117,7 @@ class CupsTrayJob : public CupsPrinterCollectionTest,
 // The dark area of everything inside area, in points.
 QRectF InkBox(const QString& pdf, const QRectF& area) {
     QRectF ink;
-    for (const QRectF& shape : PdfInspection::DarkShapes(pdf, 1, area)) {
+    for (const QRectF& shape : PdfOutputReader::DarkShapes(pdf, 1, area)) {
         ink = ink.united(shape);
     }
     return ink;
@@ -164,12 +164,12 @@ TEST_P(CupsTrayJob, TheJobUsesTheChosenTrayAndKeepsItsLayout) {
     const QString pdf = EndDocAndFetch();
     ASSERT_FALSE(pdf.isEmpty());
 
-    const auto facts = PdfInspection::ReadFacts(pdf);
+    const auto facts = PdfOutputReader::ReadFacts(pdf);
     EXPECT_EQ(facts.keywords, QStringLiteral("InputSlot=%1").arg(QLatin1String(c.keyword)));
     EXPECT_EQ(facts.pages, 1);
     ASSERT_EQ(facts.pageSizes.size(), 1);
     EXPECT_EQ(facts.pageSizes[0], QSizeF(612, 792)); // the paper, as it is fed
-    EXPECT_EQ(PdfInspection::AllText(pdf), text);
+    EXPECT_EQ(PdfOutputReader::AllText(pdf), text);
 
     // Where the ink of the text and the bar must be, from the font's own outline.
     QBuffer nowhere;
@@ -218,8 +218,8 @@ TEST_F(CupsPrinterCollectionTest, AChosenBinLastsUntilThePrinterIsSelectedAgain)
     const QString labels = EndDocAndFetch();
     ASSERT_FALSE(envelope.isEmpty());
     ASSERT_FALSE(labels.isEmpty());
-    EXPECT_EQ(PdfInspection::ReadFacts(envelope).keywords, QStringLiteral("InputSlot=Envelope"));
-    EXPECT_EQ(PdfInspection::ReadFacts(labels).keywords, QStringLiteral("InputSlot=Manual"));
+    EXPECT_EQ(PdfOutputReader::ReadFacts(envelope).keywords, QStringLiteral("InputSlot=Envelope"));
+    EXPECT_EQ(PdfOutputReader::ReadFacts(labels).keywords, QStringLiteral("InputSlot=Manual"));
 }
 
 TEST_F(CupsPrinterCollectionTest, ABreakRightBeforeEndDocAddsNoSheetOnTheQueue) {
@@ -230,8 +230,8 @@ TEST_F(CupsPrinterCollectionTest, ABreakRightBeforeEndDocAddsNoSheetOnTheQueue) 
     printer.NewPage();
     const QString pdf = EndDocAndFetch();
     ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_EQ(PdfInspection::ReadFacts(pdf).pages, 2);
-    EXPECT_EQ(PdfInspection::AllText(pdf), QStringLiteral("Sheet1 Sheet2"));
+    EXPECT_EQ(PdfOutputReader::ReadFacts(pdf).pages, 2);
+    EXPECT_EQ(PdfOutputReader::AllText(pdf), QStringLiteral("Sheet1 Sheet2"));
 }
 
 TEST_F(CupsPrinterCollectionTest, ADocumentWithNoOutputSendsNoJob) {
@@ -256,7 +256,7 @@ TEST_F(CupsPrinterCollectionTest, AJobStoppedByAnErrorSendsNothingAndTheNextJobP
     printers->Current().Print(QStringLiteral("Whole"));
     const QString pdf = EndDocAndFetch();
     ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_EQ(PdfInspection::AllText(pdf), QStringLiteral("Whole"));
+    EXPECT_EQ(PdfOutputReader::AllText(pdf), QStringLiteral("Whole"));
     EXPECT_FALSE(CupsTestServer::HasJobTitled(halfTitle));
 }
 
@@ -290,7 +290,7 @@ TEST(CupsUnreachable, OnlyTheBuiltInPdfPrinterIsListedAndItPrints) {
     printers.Current().EndDoc();
     ASSERT_FALSE(printers.LastSavedPdf().isEmpty());
     EXPECT_TRUE(printers.LastSavedPdf().startsWith(dir.path() + QStringLiteral("/Labels ")));
-    EXPECT_EQ(PdfInspection::AllText(printers.LastSavedPdf()), QStringLiteral("Offline"));
+    EXPECT_EQ(PdfOutputReader::AllText(printers.LastSavedPdf()), QStringLiteral("Offline"));
 }
 
 TEST(CupsUnreachable, SkippingCupsListsTheBuiltInPrinterWithNoBins) {

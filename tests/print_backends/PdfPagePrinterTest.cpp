@@ -2,7 +2,7 @@
 // in twips must come out of the PDF at those places, on the right paper and pages.
 #include "print/pdf/PdfPagePrinter.h"
 
-#include "PdfInspection.h"
+#include "PdfOutputReader.h"
 #include "print/PrintError.h"
 #include "print/pdf/PdfFolderSink.h"
 
@@ -65,7 +65,7 @@ TEST_P(TextPlacement, EachLineStartsWithItsTopLeftAtTheCurrentPosition) {
     }
     printer.EndDoc();
 
-    const auto words = PdfInspection::ReadWords(sink.LastSavedPath());
+    const auto words = PdfOutputReader::ReadWords(sink.LastSavedPath());
     ASSERT_EQ(words.size(), 2);
     EXPECT_EQ(words[0].text, QStringLiteral("Springfield"));
     EXPECT_EQ(words[1].text, QStringLiteral("62704"));
@@ -104,7 +104,7 @@ TEST_F(PdfPagePrinterTest, BoxesAreSolidBlackRectanglesAtTheirTwips) {
     printer.EndDoc();
 
     const auto shapes =
-        PdfInspection::DarkShapes(sink.LastSavedPath(), 1, QRectF(36, 36, 252, 108));
+        PdfOutputReader::DarkShapes(sink.LastSavedPath(), 1, QRectF(36, 36, 252, 108));
     ASSERT_EQ(shapes.size(), boxes.size());
     for (int i = 0; i < boxes.size(); ++i) {
         SCOPED_TRACE(i);
@@ -140,12 +140,12 @@ TEST_P(PaperAndOrientation, WidthAndHeightFollowTheOrientationAndMatchThePdfPage
                  float(c.height - 72));
     printer.EndDoc();
 
-    const auto facts = PdfInspection::ReadFacts(sink.LastSavedPath());
+    const auto facts = PdfOutputReader::ReadFacts(sink.LastSavedPath());
     ASSERT_EQ(facts.pageSizes.size(), 1);
     EXPECT_NEAR(facts.pageSizes[0].width(), Pt(c.width), kTolerancePoints);
     EXPECT_NEAR(facts.pageSizes[0].height(), Pt(c.height), kTolerancePoints);
     const QRectF corner(Pt(c.width) - 10, Pt(c.height) - 10, 10, 10);
-    const auto shapes = PdfInspection::DarkShapes(sink.LastSavedPath(), 1, corner);
+    const auto shapes = PdfOutputReader::DarkShapes(sink.LastSavedPath(), 1, corner);
     ASSERT_EQ(shapes.size(), 1);
     EXPECT_NEAR(shapes[0].left(), Pt(c.width - 144), kTolerancePoints);
     EXPECT_NEAR(shapes[0].bottom(), Pt(c.height - 72), kTolerancePoints);
@@ -184,10 +184,10 @@ TEST_F(PdfPagePrinterTest, PagesFollowNewPageButABreakRightBeforeEndDocAddsNoShe
     }
     printer.EndDoc();
 
-    const auto facts = PdfInspection::ReadFacts(sink.LastSavedPath());
+    const auto facts = PdfOutputReader::ReadFacts(sink.LastSavedPath());
     EXPECT_EQ(facts.pages, 2);
     EXPECT_EQ(facts.title, QStringLiteral("Labels"));
-    const auto words = PdfInspection::ReadWords(sink.LastSavedPath());
+    const auto words = PdfOutputReader::ReadWords(sink.LastSavedPath());
     ASSERT_EQ(words.size(), 2);
     EXPECT_EQ(words[0].page, 1);
     EXPECT_EQ(words[1].page, 2);
@@ -201,7 +201,7 @@ TEST_F(PdfPagePrinterTest, AnOrientationSetBetweenPagesTurnsTheNextPage) {
     printer.Print(QStringLiteral("Wide"));
     printer.EndDoc();
 
-    const auto facts = PdfInspection::ReadFacts(sink.LastSavedPath());
+    const auto facts = PdfOutputReader::ReadFacts(sink.LastSavedPath());
     ASSERT_EQ(facts.pageSizes.size(), 2);
     EXPECT_EQ(facts.pageSizes[0], QSizeF(612, 792));
     EXPECT_EQ(facts.pageSizes[1], QSizeF(792, 612));
@@ -221,8 +221,8 @@ TEST_F(PdfPagePrinterTest, AnUnfinishedDocumentIsThrownAwayWhenTheNextJobSelects
 
     printer.Print(QStringLiteral("Whole"));
     printer.EndDoc();
-    EXPECT_EQ(PdfInspection::AllText(sink.LastSavedPath()), QStringLiteral("Whole"));
-    EXPECT_EQ(PdfInspection::ReadFacts(sink.LastSavedPath()).pages, 1);
+    EXPECT_EQ(PdfOutputReader::AllText(sink.LastSavedPath()), QStringLiteral("Whole"));
+    EXPECT_EQ(PdfOutputReader::ReadFacts(sink.LastSavedPath()).pages, 1);
     EXPECT_EQ(SavedFiles().size(), 1);
 }
 
@@ -250,7 +250,7 @@ TEST_F(PdfPagePrinterTest, SavedFilesAreNamedByTheirTitleAndNeverOverwritten) {
         SCOPED_TRACE(i);
         EXPECT_EQ(paths.count(paths[i]), 1);
         EXPECT_TRUE(QFileInfo(paths[i]).fileName().startsWith(QStringLiteral("Envelope_ 10_12 ")));
-        EXPECT_EQ(PdfInspection::AllText(paths[i]), QStringLiteral("Copy%1").arg(i));
+        EXPECT_EQ(PdfOutputReader::AllText(paths[i]), QStringLiteral("Copy%1").arg(i));
     }
 }
 
@@ -283,7 +283,7 @@ TEST_F(PdfPagePrinterTest, EachFaceIsEmbeddedOnceHoweverOftenItIsUsed) {
     }
     printer.EndDoc();
     // Arial is drawn as its metric twin, and the old "MS Sans Serif" resolves to the same.
-    EXPECT_EQ(PdfInspection::EmbeddedFonts(sink.LastSavedPath()),
+    EXPECT_EQ(PdfOutputReader::EmbeddedFonts(sink.LastSavedPath()),
               QStringList{QStringLiteral("LiberationSans")});
 }
 

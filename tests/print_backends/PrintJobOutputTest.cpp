@@ -2,7 +2,7 @@
 // the built-in PDF printer: the ink of every line and bar must land where the placement
 // rules put it, on the right number of sheets, from the chosen tray.
 #include "CupsTestServer.h"
-#include "PdfInspection.h"
+#include "PdfOutputReader.h"
 #include "print/PrintJobs.h"
 #include "print/cups/CupsPrinterCollection.h"
 #include "support/FakeUserPrompts.h"
@@ -131,7 +131,7 @@ QList<QRectF> LineInk(const FontSpec& spec, const QString& address, double x, do
 void ExpectInkAt(const QString& pdf, int page, const QRectF& expected) {
     QRectF ink;
     for (const QRectF& shape :
-         PdfInspection::DarkShapes(pdf, page, expected.adjusted(-3, -1, 3, 1))) {
+         PdfOutputReader::DarkShapes(pdf, page, expected.adjusted(-3, -1, 3, 1))) {
         ink = ink.united(shape);
     }
     EXPECT_NEAR(ink.left(), expected.left(), kTolerancePoints);
@@ -191,7 +191,7 @@ TEST_P(EnvelopeJob, AddressesAndBarcodeLandWhereTheFeedMethodPutsThem) {
         EXPECT_DOUBLE_EQ(returnY, 360);
     }
 
-    const auto facts = PdfInspection::ReadFacts(pdf);
+    const auto facts = PdfOutputReader::ReadFacts(pdf);
     EXPECT_EQ(facts.pages, 1);
     ASSERT_EQ(facts.pageSizes.size(), 1);
     EXPECT_EQ(facts.pageSizes[0], PaperSize(landscape));
@@ -227,7 +227,7 @@ TEST_P(EnvelopeJob, AddressesAndBarcodeLandWhereTheFeedMethodPutsThem) {
     for (const QRectF& bar : expectedBars) {
         barArea = barArea.united(bar);
     }
-    QList<QRectF> bars = PdfInspection::DarkShapes(pdf, 1, barArea.adjusted(-2, -2, 2, 2));
+    QList<QRectF> bars = PdfOutputReader::DarkShapes(pdf, 1, barArea.adjusted(-2, -2, 2, 2));
     ASSERT_EQ(bars.size(), expectedBars.size());
     std::sort(bars.begin(), bars.end(), LeftThenTop);
     std::sort(expectedBars.begin(), expectedBars.end(), LeftThenTop);
@@ -270,7 +270,7 @@ TEST_P(LabelJob, ARunFromTheLastRowGoesOnToASecondSheet) {
     const QString pdf = Output();
     ASSERT_FALSE(pdf.isEmpty());
 
-    const auto facts = PdfInspection::ReadFacts(pdf);
+    const auto facts = PdfOutputReader::ReadFacts(pdf);
     EXPECT_EQ(facts.pages, 2);
     ASSERT_EQ(facts.pageSizes.size(), 2);
     EXPECT_EQ(facts.pageSizes[0], PaperSize(landscape));
@@ -291,7 +291,7 @@ TEST_P(LabelJob, ARunFromTheLastRowGoesOnToASecondSheet) {
         }
     }
     // Nothing else on either sheet: two labels, then one, of eight words each.
-    const auto words = PdfInspection::ReadWords(pdf);
+    const auto words = PdfOutputReader::ReadWords(pdf);
     const auto onPage = [&](int page) {
         return std::count_if(words.begin(), words.end(), [&](auto& w) { return w.page == page; });
     };

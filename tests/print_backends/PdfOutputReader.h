@@ -7,7 +7,7 @@
 
 // What poppler's tools read back from a PDF, in points (1/72 inch) from the page's top-left
 // corner. Each reader records a test failure when its tool does not run.
-namespace PdfInspection {
+namespace PdfOutputReader {
 
 struct Facts {
     int pages = 0;
@@ -32,4 +32,4 @@ QList<QRectF> DarkShapes(const QString& pdfPath, int page, const QRectF& area);
 // The names of the fonts the PDF embeds, one entry per embedded font object.
 QStringList EmbeddedFonts(const QString& pdfPath);
 
-} // namespace PdfInspection
+} // namespace PdfOutputReader

@@ -1,4 +1,4 @@
-#include "PdfInspection.h"
+#include "PdfOutputReader.h"
 
 #include <QImage>
 #include <QProcess>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace PdfInspection {
+namespace PdfOutputReader {
 
 namespace {
 
@@ -154,4 +154,4 @@ QStringList EmbeddedFonts(const QString& pdfPath) {
     return fonts;
 }
 
-} // namespace PdfInspection
+} // namespace PdfOutputReader
