@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,6 +46,13 @@ QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy, const Dial
     label->adjustSize();
     label->move(twips.X(left), twips.Y(top));
     return label;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& title, const DialogLayout& twips, double left,
+                 double top, double width, double height) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setGeometry(twips.Rect(left, top, width, height));
+    return frame;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text,

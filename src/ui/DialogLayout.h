@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class ZEPTextBox;
@@ -48,6 +49,10 @@ void MakeFixedDialog(QDialog& dialog, const DialogLayout& twips, double width, d
 // A label that sizes itself to its caption; its access key moves the focus to buddy.
 QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy, const DialogLayout& twips,
                 double left, double top);
+
+// A titled frame that groups boxes; the boxes inside are placed relative to it.
+QGroupBox* Frame(QWidget* parent, const QString& title, const DialogLayout& twips, double left,
+                 double top, double width, double height);
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text,
                     const DialogLayout& twips, double left, double top);

@@ -1,35 +1,16 @@
 #include "frmEnvelope.h"
 
 #include "DialogLayout.h"
-#include "HomePage.h"
 #include "controls/ZEPTextBox.h"
-#include "core/Shell.h"
-#include "core/UserPrompts.h"
 #include "store/basEnvelope.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QShowEvent>
-#include <exception>
 
 using namespace DialogParts;
 
-namespace {
-
-QGroupBox* Frame(QWidget* parent, const QString& title, const DialogLayout& twips, double left,
-                 double top, double width, double height) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setGeometry(twips.Rect(left, top, width, height));
-    return frame;
-}
-
-} // namespace
-
 frmEnvelope::frmEnvelope(basEnvelope& envelopes, UserPrompts& prompts, Shell& shell, QWidget* owner)
-    : QDialog(owner), envelopes_(envelopes), prompts_(prompts), shell_(shell) {
+    : TypeDialog(kDesignCaption, prompts, shell, owner), envelopes_(envelopes) {
     setObjectName(QStringLiteral("frmEnvelope"));
-    setWindowTitle(QString::fromLatin1(kDesignCaption));
     BuildControls();
 }
 
@@ -58,63 +39,19 @@ void frmEnvelope::BuildControls() {
     txtWidth = NumberBox(fraSize, "txtWidth", twips, 1080, 810, 1005);
     Caption(fraSize, tr("&Width:"), txtWidth, twips, 270, 900);
 
-    cmdOK = Button(this, "cmdOK", tr("&OK"), twips, 5040, 90);
-    cmdOK->setDefault(true);
-    cmdCancel = Button(this, "cmdCancel", tr("Cancel"), twips, 5040, 540);
-    cmdDelete = Button(this, "cmdDelete", tr("Delete..."), twips, 5040, 990);
-    cmdHelp = Button(this, "cmdHelp", tr("&Help"), twips, 5040, 1440);
-    imgIcon = IconPicture(*this, twips, 5760, 2790);
-
     // Top to bottom, left column before right, then the buttons.
-    QWidget::setTabOrder(txtEnvelopeName, txtReturnLeft);
-    QWidget::setTabOrder(txtReturnLeft, txtReturnTop);
-    QWidget::setTabOrder(txtReturnTop, txtDeliveryLeft);
-    QWidget::setTabOrder(txtDeliveryLeft, txtDeliveryTop);
-    QWidget::setTabOrder(txtDeliveryTop, txtHeight);
-    QWidget::setTabOrder(txtHeight, txtWidth);
-    QWidget::setTabOrder(txtWidth, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
-    QWidget::setTabOrder(cmdCancel, cmdDelete);
-    QWidget::setTabOrder(cmdDelete, cmdHelp);
-
-    connect(cmdOK, &QPushButton::clicked, this, &frmEnvelope::OKClick);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEnvelope::CancelClick);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmEnvelope::DeleteClick);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmEnvelope::HelpClick);
+    AddButtons(twips, 5040, 5760, 2790,
+               {txtEnvelopeName, txtReturnLeft, txtReturnTop, txtDeliveryLeft, txtDeliveryTop,
+                txtHeight, txtWidth});
 }
 
-void frmEnvelope::showEvent(QShowEvent* event) {
-    // A window manager restoring the window is no new opening.
-    if (!event->spontaneous()) {
-        Load();
-    }
-    QDialog::showEvent(event);
+void frmEnvelope::InitRecord() {
+    basEnvelope::InitEnvelopeType(WorkEnvelope);
 }
 
-void frmEnvelope::Load() {
-    // Every opening starts from the design: its caption and empty boxes.
-    setWindowTitle(QString::fromLatin1(kDesignCaption));
-    cmdDelete->setEnabled(true);
-    for (ZEPTextBox* box : {txtEnvelopeName, txtReturnLeft, txtReturnTop, txtDeliveryLeft,
-                            txtDeliveryTop, txtHeight, txtWidth}) {
-        box->SetText(QString());
-    }
-    txtEnvelopeName->setFocus();
-
-    Canceled = true;
-    if (Mode == QLatin1String("A")) {
-        setWindowTitle(tr("Add a new ") + QString::fromLatin1(kDesignCaption));
-        cmdDelete->setEnabled(false);
-        basEnvelope::InitEnvelopeType(WorkEnvelope);
-        SetFormValues();
-    } else if (Mode == QLatin1String("U")) {
-        setWindowTitle(tr("Change the ") + QString::fromLatin1(kDesignCaption));
-        cmdDelete->setEnabled(true);
-        WorkEnvelope.ID = ID;
-        if (envelopes_.GetEnvelopeType(WorkEnvelope)) {
-            SetFormValues();
-        }
-    }
+bool frmEnvelope::ReadRecord(qint32 id) {
+    WorkEnvelope.ID = id;
+    return envelopes_.GetEnvelopeType(WorkEnvelope);
 }
 
 void frmEnvelope::SetFormValues() {
@@ -138,59 +75,30 @@ void frmEnvelope::GetFormValues() {
 }
 
 bool frmEnvelope::ValidateFormValues() {
-    const auto fail = [this](const QString& message, ZEPTextBox* box) {
-        prompts_.ShowInfo(message);
-        box->setFocus();
-        return false;
-    };
     if (WorkEnvelope.Name.isEmpty()) {
-        return fail(tr("Envelope Name is required."), txtEnvelopeName);
+        return Refuse(tr("Envelope Name is required."), txtEnvelopeName);
     }
     if (WorkEnvelope.Height == 0) {
-        return fail(tr("Envelope Height is required."), txtHeight);
+        return Refuse(tr("Envelope Height is required."), txtHeight);
     }
     if (WorkEnvelope.Width == 0) {
-        return fail(tr("Envelope Width is required."), txtWidth);
+        return Refuse(tr("Envelope Width is required."), txtWidth);
     }
     return true;
 }
 
-void frmEnvelope::OKClick() {
-    GetFormValues();
-    if (!ValidateFormValues()) {
-        return;
+bool frmEnvelope::AddRecord(qint32& newId) {
+    if (!envelopes_.AddEnvelopeType(WorkEnvelope)) {
+        return false;
     }
-    bool stored = false;
-    if (Mode == QLatin1String("A")) {
-        // Only a full store refuses, and it has said so.
-        stored = envelopes_.AddEnvelopeType(WorkEnvelope);
-        if (stored) {
-            ID = WorkEnvelope.ID;
-        }
-    } else if (Mode == QLatin1String("U")) {
-        stored = envelopes_.UpdateEnvelopeType(WorkEnvelope);
-    }
-    if (stored) {
-        Canceled = false;
-        accept();
-    }
+    newId = WorkEnvelope.ID;
+    return true;
 }
 
-void frmEnvelope::CancelClick() {
-    reject();
+bool frmEnvelope::UpdateRecord() {
+    return envelopes_.UpdateEnvelopeType(WorkEnvelope);
 }
 
-void frmEnvelope::DeleteClick() {
-    if (envelopes_.DeleteEnvelopeType(WorkEnvelope)) {
-        Canceled = false;
-        accept();
-    }
-}
-
-void frmEnvelope::HelpClick() {
-    try {
-        shell_.OpenDocument(SupportPageUrl());
-    } catch (const std::exception& error) {
-        prompts_.ShowInfo(QString::fromUtf8(error.what()));
-    }
+bool frmEnvelope::DeleteRecord() {
+    return envelopes_.DeleteEnvelopeType(WorkEnvelope);
 }

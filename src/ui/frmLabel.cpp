@@ -1,31 +1,17 @@
 #include "frmLabel.h"
 
 #include "DialogLayout.h"
-#include "HomePage.h"
 #include "controls/ZEPTextBox.h"
-#include "core/Shell.h"
-#include "core/UserPrompts.h"
 #include "store/basLabel.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QShowEvent>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <optional>
 
 using namespace DialogParts;
 
 namespace {
-
-QGroupBox* Frame(QWidget* parent, const QString& title, const DialogLayout& twips, double left,
-                 double top, double width, double height) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setGeometry(twips.Rect(left, top, width, height));
-    return frame;
-}
 
 // The nearest whole number, a half going to the even neighbour; nothing when the record's
 // 16-bit field cannot hold it.
@@ -46,9 +32,8 @@ std::optional<qint16> WholeInt16(double value) {
 } // namespace
 
 frmLabel::frmLabel(basLabel& labels, UserPrompts& prompts, Shell& shell, QWidget* owner)
-    : QDialog(owner), labels_(labels), prompts_(prompts), shell_(shell) {
+    : TypeDialog(kDesignCaption, prompts, shell, owner), labels_(labels) {
     setObjectName(QStringLiteral("frmLabel"));
-    setWindowTitle(QString::fromLatin1(kDesignCaption));
     BuildControls();
 }
 
@@ -75,63 +60,19 @@ void frmLabel::BuildControls() {
     txtLabelTopMargin = NumberBox(fraLayout, "txtLabelTopMargin", twips, 1620, 1620, 1005);
     Caption(fraLayout, tr("&Top margin:"), txtLabelTopMargin, twips, 180, 1710);
 
-    cmdOK = Button(this, "cmdOK", tr("&OK"), twips, 5310, 90);
-    cmdOK->setDefault(true);
-    cmdCancel = Button(this, "cmdCancel", tr("Cancel"), twips, 5310, 540);
-    cmdDelete = Button(this, "cmdDelete", tr("Delete..."), twips, 5310, 990);
-    cmdHelp = Button(this, "cmdHelp", tr("&Help"), twips, 5310, 1440);
-    imgIcon = IconPicture(*this, twips, 5940, 2160);
-
     // Top to bottom, left frame before right, then the buttons.
-    QWidget::setTabOrder(txtLabelName, txtLabelHeight);
-    QWidget::setTabOrder(txtLabelHeight, txtLabelWidth);
-    QWidget::setTabOrder(txtLabelWidth, txtLabelColumns);
-    QWidget::setTabOrder(txtLabelColumns, txtLabelRows);
-    QWidget::setTabOrder(txtLabelRows, txtLabelLeftMargin);
-    QWidget::setTabOrder(txtLabelLeftMargin, txtLabelTopMargin);
-    QWidget::setTabOrder(txtLabelTopMargin, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
-    QWidget::setTabOrder(cmdCancel, cmdDelete);
-    QWidget::setTabOrder(cmdDelete, cmdHelp);
-
-    connect(cmdOK, &QPushButton::clicked, this, &frmLabel::OKClick);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLabel::CancelClick);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmLabel::DeleteClick);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmLabel::HelpClick);
+    AddButtons(twips, 5310, 5940, 2160,
+               {txtLabelName, txtLabelHeight, txtLabelWidth, txtLabelColumns, txtLabelRows,
+                txtLabelLeftMargin, txtLabelTopMargin});
 }
 
-void frmLabel::showEvent(QShowEvent* event) {
-    // A window manager restoring the window is no new opening.
-    if (!event->spontaneous()) {
-        Load();
-    }
-    QDialog::showEvent(event);
+void frmLabel::InitRecord() {
+    basLabel::InitLabelType(WorkLabel);
 }
 
-void frmLabel::Load() {
-    // Every opening starts from the design: its caption and empty boxes.
-    setWindowTitle(QString::fromLatin1(kDesignCaption));
-    cmdDelete->setEnabled(true);
-    for (ZEPTextBox* box : {txtLabelName, txtLabelHeight, txtLabelWidth, txtLabelColumns,
-                            txtLabelRows, txtLabelLeftMargin, txtLabelTopMargin}) {
-        box->SetText(QString());
-    }
-    txtLabelName->setFocus();
-
-    Canceled = true;
-    if (Mode == QLatin1String("A")) {
-        setWindowTitle(tr("Add a new ") + QString::fromLatin1(kDesignCaption));
-        cmdDelete->setEnabled(false);
-        basLabel::InitLabelType(WorkLabel);
-        SetFormValues();
-    } else if (Mode == QLatin1String("U")) {
-        setWindowTitle(tr("Change the ") + QString::fromLatin1(kDesignCaption));
-        cmdDelete->setEnabled(true);
-        WorkLabel.ID = ID;
-        if (labels_.GetLabelType(WorkLabel)) {
-            SetFormValues();
-        }
-    }
+bool frmLabel::ReadRecord(qint32 id) {
+    WorkLabel.ID = id;
+    return labels_.GetLabelType(WorkLabel);
 }
 
 void frmLabel::SetFormValues() {
@@ -160,60 +101,31 @@ void frmLabel::GetFormValues() {
 }
 
 bool frmLabel::ValidateFormValues() {
-    const auto fail = [this](const QString& message, ZEPTextBox* box) {
-        prompts_.ShowInfo(message);
-        box->setFocus();
-        return false;
-    };
     if (WorkLabel.Name.isEmpty()) {
-        return fail(tr("Label Name is required."), txtLabelName);
+        return Refuse(tr("Label Name is required."), txtLabelName);
     }
     // Stored as it is, a count past 32767 would wrap round to a negative number.
     if (!WholeInt16(txtLabelColumns->Value())) {
-        return fail(tr("Columns per page must be between -32768 and 32767."), txtLabelColumns);
+        return Refuse(tr("Columns per page must be between -32768 and 32767."), txtLabelColumns);
     }
     if (!WholeInt16(txtLabelRows->Value())) {
-        return fail(tr("Rows per page must be between -32768 and 32767."), txtLabelRows);
+        return Refuse(tr("Rows per page must be between -32768 and 32767."), txtLabelRows);
     }
     return true;
 }
 
-void frmLabel::OKClick() {
-    GetFormValues();
-    if (!ValidateFormValues()) {
-        return;
+bool frmLabel::AddRecord(qint32& newId) {
+    if (!labels_.AddLabelType(WorkLabel)) {
+        return false;
     }
-    bool stored = false;
-    if (Mode == QLatin1String("A")) {
-        // Only a full store refuses, and it has said so.
-        stored = labels_.AddLabelType(WorkLabel);
-        if (stored) {
-            ID = WorkLabel.ID;
-        }
-    } else if (Mode == QLatin1String("U")) {
-        stored = labels_.UpdateLabelType(WorkLabel);
-    }
-    if (stored) {
-        Canceled = false;
-        accept();
-    }
+    newId = WorkLabel.ID;
+    return true;
 }
 
-void frmLabel::CancelClick() {
-    reject();
+bool frmLabel::UpdateRecord() {
+    return labels_.UpdateLabelType(WorkLabel);
 }
 
-void frmLabel::DeleteClick() {
-    if (labels_.DeleteLabelType(WorkLabel)) {
-        Canceled = false;
-        accept();
-    }
-}
-
-void frmLabel::HelpClick() {
-    try {
-        shell_.OpenDocument(SupportPageUrl());
-    } catch (const std::exception& error) {
-        prompts_.ShowInfo(QString::fromUtf8(error.what()));
-    }
+bool frmLabel::DeleteRecord() {
+    return labels_.DeleteLabelType(WorkLabel);
 }

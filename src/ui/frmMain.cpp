@@ -175,45 +175,32 @@ void frmMain::ConnectHandlers() {
 
 // The load: each step in order under one error report; a failure skips the rest.
 void frmMain::Load() {
-    int step = 0;
     try {
-        step = 1;
         setWindowTitle(basGlobal::AppTitle());
-        step = 2;
         QtWindowPlacement placement(*this);
         basINI::RestoreWindowPosition(placement);
-        step = 3;
         const QStringList printers = PrinterNames();
         basFuncLib::FillPrinterList(*labelPrinterList_, printers);
         basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
-        step = 4;
         envelopes_->LoadEnvelopeTypes();
         envelopesLoaded_ = true;
         envelopes_->FillEnvelopeTypeList(*envelopeTypeList_);
-        step = 5;
         labels_->LoadLabelTypes();
         labelsLoaded_ = true;
         labels_->FillLabelTypeList(*labelTypeList_);
-        step = 6;
         TabCaptions = {QStringLiteral("Envelopes"), QStringLiteral("Labels"),
                        QStringLiteral("Options")};
-        step = 7;
         tabStrip_.InitTabs(*Tab95, Tab95Page, 3, state_.CurrTab, TabCaptions);
-        step = 8;
         LoadSettings();
         settingsLoaded_ = true;
-        step = 9;
         SetControlValues();
-        step = 10;
         state_.DefaultFont = GetBoxFont(txtReturnAddress);
-        step = 11;
         ApplyFont(txtReturnAddress, state_.ReturnAddressFont);
         ApplyFont(txtDeliveryAddress, state_.DeliveryAddressFont);
         ApplyFont(txtLabelAddress, state_.LabelAddressFont);
     } catch (const std::exception& error) {
         services_.prompts.ShowInfo(QString::fromLocal8Bit(error.what()));
     }
-    (void)step;
 }
 
 void frmMain::LoadSettings() {

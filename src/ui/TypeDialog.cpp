@@ -1,0 +1,130 @@
+#include "TypeDialog.h"
+
+#include "DialogLayout.h"
+#include "HomePage.h"
+#include "controls/ZEPTextBox.h"
+#include "core/Shell.h"
+#include "core/UserPrompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <exception>
+
+using namespace DialogParts;
+
+TypeDialog::TypeDialog(const char* caption, UserPrompts& prompts, Shell& shell, QWidget* owner)
+    : QDialog(owner), caption_(caption), prompts_(prompts), shell_(shell) {
+    setWindowTitle(QString::fromLatin1(caption_));
+}
+
+void TypeDialog::AddButtons(const DialogLayout& twips, double buttonsLeft, double iconLeft,
+                            double iconTop, std::initializer_list<ZEPTextBox*> boxesInTabOrder) {
+    boxes_.assign(boxesInTabOrder);
+    cmdOK = Button(this, "cmdOK", tr("&OK"), twips, buttonsLeft, 90);
+    cmdOK->setDefault(true);
+    cmdCancel = Button(this, "cmdCancel", tr("Cancel"), twips, buttonsLeft, 540);
+    cmdDelete = Button(this, "cmdDelete", tr("Delete..."), twips, buttonsLeft, 990);
+    cmdHelp = Button(this, "cmdHelp", tr("&Help"), twips, buttonsLeft, 1440);
+    imgIcon = IconPicture(*this, twips, iconLeft, iconTop);
+
+    QWidget* previous = nullptr;
+    for (QWidget* next : boxes_) {
+        if (previous) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+    for (QWidget* next : {cmdOK, cmdCancel, cmdDelete, cmdHelp}) {
+        if (previous) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+
+    connect(cmdOK, &QPushButton::clicked, this, &TypeDialog::OKClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &TypeDialog::CancelClick);
+    connect(cmdDelete, &QPushButton::clicked, this, &TypeDialog::DeleteClick);
+    connect(cmdHelp, &QPushButton::clicked, this, &TypeDialog::HelpClick);
+}
+
+void TypeDialog::showEvent(QShowEvent* event) {
+    // A window manager restoring the window is no new opening.
+    if (!event->spontaneous()) {
+        Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void TypeDialog::Load() {
+    // Every opening starts with the plain caption and empty boxes.
+    setWindowTitle(QString::fromLatin1(caption_));
+    cmdDelete->setEnabled(true);
+    for (ZEPTextBox* box : boxes_) {
+        box->SetText(QString());
+    }
+    if (!boxes_.empty()) {
+        boxes_.front()->setFocus();
+    }
+
+    Canceled = true;
+    if (Mode == QLatin1String("A")) {
+        setWindowTitle(tr("Add a new ") + QString::fromLatin1(caption_));
+        cmdDelete->setEnabled(false);
+        InitRecord();
+        SetFormValues();
+    } else if (Mode == QLatin1String("U")) {
+        setWindowTitle(tr("Change the ") + QString::fromLatin1(caption_));
+        cmdDelete->setEnabled(true);
+        if (ReadRecord(ID)) {
+            SetFormValues();
+        }
+    }
+}
+
+bool TypeDialog::Refuse(const QString& message, ZEPTextBox* box) {
+    prompts_.ShowInfo(message);
+    box->setFocus();
+    return false;
+}
+
+void TypeDialog::OKClick() {
+    GetFormValues();
+    if (!ValidateFormValues()) {
+        return;
+    }
+    bool stored = false;
+    if (Mode == QLatin1String("A")) {
+        // Only a full store refuses, and it has said so.
+        qint32 newId = 0;
+        stored = AddRecord(newId);
+        if (stored) {
+            ID = newId;
+        }
+    } else if (Mode == QLatin1String("U")) {
+        stored = UpdateRecord();
+    }
+    if (stored) {
+        Canceled = false;
+        accept();
+    }
+}
+
+void TypeDialog::CancelClick() {
+    reject();
+}
+
+void TypeDialog::DeleteClick() {
+    if (DeleteRecord()) {
+        Canceled = false;
+        accept();
+    }
+}
+
+void TypeDialog::HelpClick() {
+    try {
+        shell_.OpenDocument(SupportPageUrl());
+    } catch (const std::exception& error) {
+        prompts_.ShowInfo(QString::fromUtf8(error.what()));
+    }
+}

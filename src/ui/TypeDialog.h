@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class DialogLayout;
+class QLabel;
+class QPushButton;
+class Shell;
+class UserPrompts;
+class ZEPTextBox;
+
+// What the envelope type and label type dialogs share: the caller sets Mode (and ID for a
+// change), shows the dialog modally and then reads Canceled and ID; the values stay after
+// closing, and every opening rebuilds the caption and the boxes from them. A subclass builds
+// its boxes, then calls AddButtons, and supplies the record's reading, checking and storing.
+class TypeDialog : public QDialog {
+    Q_OBJECT
+public:
+    // "A" adds a new type, "U" changes type ID; anything else makes OK do nothing.
+    QString Mode;
+    // The type to change; after an add, the new type's ID.
+    qint32 ID = 0;
+    // False only when OK stored the type or Delete deleted it.
+    bool Canceled = true;
+
+    // The buttons' commands (Enter is OK, Esc and the close box are Cancel).
+    void OKClick();
+    void CancelClick();
+    void DeleteClick();
+    void HelpClick();
+
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QLabel* imgIcon = nullptr;
+
+protected:
+    // caption: the plain caption, shown before Mode picks "Add a new ..." or "Change the ...".
+    TypeDialog(const char* caption, UserPrompts& prompts, Shell& shell, QWidget* owner);
+
+    void showEvent(QShowEvent* event) override;
+
+    // The four buttons in a column at buttonsLeft, the icon at its place, and the tab order:
+    // the boxes as listed, then the buttons. The first box takes the focus at each opening.
+    void AddButtons(const DialogLayout& twips, double buttonsLeft, double iconLeft, double iconTop,
+                    std::initializer_list<ZEPTextBox*> boxesInTabOrder);
+
+    // Shows message, moves the focus to the box at fault and returns false.
+    bool Refuse(const QString& message, ZEPTextBox* box);
+
+    // Shows the working record in the boxes.
+    virtual void SetFormValues() = 0;
+    // Reads the boxes into the working record.
+    virtual void GetFormValues() = 0;
+    // True when the working record may be stored; otherwise it has said why (see Refuse).
+    virtual bool ValidateFormValues() = 0;
+    // Makes the working record a new type's defaults.
+    virtual void InitRecord() = 0;
+    // Reads type id into the working record; false when there is none.
+    virtual bool ReadRecord(qint32 id) = 0;
+    // Store the working record; a refusal has been reported by the store.
+    virtual bool AddRecord(qint32& newId) = 0;
+    virtual bool UpdateRecord() = 0;
+    virtual bool DeleteRecord() = 0;
+
+private:
+    void Load();
+
+    const char* caption_;
+    UserPrompts& prompts_;
+    Shell& shell_;
+    std::vector<ZEPTextBox*> boxes_;
+};
