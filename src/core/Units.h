@@ -6,6 +6,9 @@ namespace units {
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kTwipsPerPoint = 20.0;
 inline constexpr double kPointsPerInch = 72.0;
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kCentimetresPerInch = 2.54;
+inline constexpr double kPointsPerPica = 12.0;
 // The screen's reference resolution; the real one comes from the screen's logical dpi.
 inline constexpr double kDefaultLogicalDpi = 96.0;
 
@@ -20,6 +23,15 @@ constexpr double PointsToTwips(double points) {
 }
 constexpr double TwipsToPoints(double twips) {
     return twips / kTwipsPerPoint;
+}
+constexpr double MillimetresToInches(double mm) {
+    return mm / kMillimetresPerInch;
+}
+constexpr double InchesToMillimetres(double inches) {
+    return inches * kMillimetresPerInch;
+}
+constexpr double PointsToInches(double points) {
+    return points / kPointsPerInch;
 }
 // Twips per screen pixel at a logical dpi: 15 at 96 dpi.
 constexpr double TwipsPerPixel(double logicalDpi) {
