@@ -21,7 +21,7 @@ QString FileOrSettingsFile(const QString& file) {
     return file.isEmpty() ? SettingsFile() : file;
 }
 
-// What the platform's profile call hands back: trimmed, at most kMaxValueLength characters
+// A value as the settings file gives it back: trimmed, at most kMaxValueLength characters
 // (never half of a surrogate pair), trimmed again where the cut left spaces.
 QString AsRead(const QString& text) {
     QString value = TrimBlanks(text);

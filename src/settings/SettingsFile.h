@@ -19,7 +19,7 @@ struct SettingsLocationInputs {
     QString appData;              // "APPDATA"
     QString platformConfigFolder; // e.g. ~/.config/Orvanex/Plimbo; empty on Windows
     QString programFolder;        // the running program file's folder
-    QString programFileName;      // the running program file's name, e.g. ZEPEnvelopes.exe
+    QString programFileName;      // the running program file's name, extension and all
     QChar separator = basFuncLib::PlatformSeparator();
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The design's button and input box heights, in twips.
+// Button and input box sizes, in twips.
 constexpr double kButtonWidth = 1200;
 constexpr double kButtonHeight = 330;
 constexpr double kBoxHeight = 315;

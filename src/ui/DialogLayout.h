@@ -13,8 +13,8 @@ class QLabel;
 class QPushButton;
 class ZEPTextBox;
 
-// The dialogs are designed in twips; this turns the design's numbers into pixels of the
-// screen the dialog is on.
+// The dialogs are laid out in twips (1440 to the inch) so that they keep their proportions at
+// any resolution; this turns twips into pixels of the screen the dialog is on.
 class DialogLayout {
 public:
     explicit DialogLayout(const QWidget& reference)
@@ -35,15 +35,15 @@ private:
     double perPixelY_;
 };
 
-// The pieces the three dialogs are built from, placed by their design's twips.
+// The pieces the three dialogs are built from, placed in twips.
 namespace DialogParts {
 
-// The small sans-serif face the dialogs were designed with, so that every caption fits
-// in front of its box whatever the desktop's own font is.
+// The small sans-serif face the dialogs are laid out for, so that every caption fits in
+// front of its box whatever the desktop's own font is.
 QFont DesignFont();
 
 // A fixed border with a title and a close box only, the inner area sized in twips, and the
-// design font. Call before adding controls.
+// dialogs' font (DesignFont). Call before adding controls.
 void MakeFixedDialog(QDialog& dialog, const DialogLayout& twips, double width, double height);
 
 // A label that sizes itself to its caption; its access key moves the focus to buddy.

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-// Places widgets by the window design's twips on a screen of the widget's logical dpi.
+// Places widgets given in twips (1440 to the inch) on a screen of the widget's logical dpi.
 class TwipsLayout {
 public:
     explicit TwipsLayout(const QWidget& reference)

@@ -62,7 +62,7 @@ template <typename T> T* Named(T* widget, const char* name) {
 } // namespace
 
 AboutSources AboutSources::FromPlatform() {
-    // On Linux the program file is the executable itself; there is no ".EXE" to add.
+    // The program file's date is that of the running executable itself.
     return AboutSources{QDate::currentDate(), QCoreApplication::applicationFilePath(),
                         QCoreApplication::applicationVersion()};
 }

@@ -28,7 +28,7 @@ public:
     explicit frmAbout(Shell& shell, UserPrompts& prompts, QWidget* owner = nullptr,
                       const AboutSources& sources = AboutSources::FromPlatform());
 
-    // The design texts of the labels that change at load.
+    // The texts the labels show before the load fills them in.
     static constexpr const char* kNoticeDesignText = "Copyright \u00A9 2004-9999";
     static constexpr const char* kVersionDesignText = "version";
     static constexpr const char* kMakerName = "Orvanex";

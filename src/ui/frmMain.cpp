@@ -35,7 +35,8 @@
 
 namespace {
 
-// The window's outer size in twips; the client area holds the design's controls.
+// The window's inner size in twips: the area that holds the controls, whatever frame the
+// window manager draws around it.
 constexpr double kClientWidthTwips = 6555;
 constexpr double kClientHeightTwips = 5430;
 
@@ -91,7 +92,7 @@ frmMain::frmMain(const MainServices& services, QWidget* parent)
           std::make_unique<basFavorites>(services.paths.FavoritesDataFile, services.prompts)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QApplication::windowIcon());
-    // The design's font; its face maps to the sans twin of Arial here.
+    // A small sans-serif face; it maps to the sans twin of Arial here.
     PrinterFonts::InstallSubstitutions();
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     const TwipsLayout twips(*this);

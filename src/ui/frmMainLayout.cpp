@@ -76,7 +76,7 @@ ZEPCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption) {
     return box;
 }
 
-// A caption wider in this font than the design's box keeps its whole text, moving left
+// A caption wider in this font than its box keeps its whole text, moving left
 // where it would pass rightEdge (in its container's pixels). The pages are sized only when
 // the tab strip places them, so the edge is given rather than read from the container.
 void FitCaption(ZEPCheckBox* box, int rightEdge) {
@@ -119,7 +119,7 @@ void frmMain::BuildControls() {
     BuildLabelsPage(Tab95Page[1]);
     BuildOptionsPage(Tab95Page[2]);
 
-    // The tab order follows the design's order of creation: pages first, then the buttons.
+    // The tab order follows the order of creation: pages first, then the buttons.
     cmdPrint->raise();
     setTabOrder(cmdPrint, cmdClose);
     setTabOrder(cmdClose, cmdHelp);
@@ -220,7 +220,7 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         Named(new QRadioButton(QStringLiteral("&Landscape"), picLabels), "optLabelOrientation1"));
     twips.PlaceAt(optLabelOrientation[0], 1170, 990);
     twips.PlaceAt(optLabelOrientation[1], 2070, 990);
-    optLabelOrientation[1]->setChecked(true); // the design's choice; the saved state replaces it
+    optLabelOrientation[1]->setChecked(true); // the default; the saved state replaces it
 
     auto* picEnvelopes = Named(new QGroupBox(QStringLiteral("Envelopes"), page), "picEnvelopes");
     twips.Place(picEnvelopes, 180, 1710, 5865, 2595);

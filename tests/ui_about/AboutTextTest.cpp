@@ -66,7 +66,7 @@ TEST(FileModified, ReadsTheDateOrNothing) {
     file.close();
 
     EXPECT_EQ(FileModified(path), stamp);
-    EXPECT_EQ(FileModified(dir.filePath("plimbo.EXE")), std::nullopt);
+    EXPECT_EQ(FileModified(dir.filePath("no-such-program")), std::nullopt);
     EXPECT_EQ(FileModified(QString()), std::nullopt);
 }
 

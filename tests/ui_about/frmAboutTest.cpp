@@ -60,7 +60,7 @@ TEST_F(frmAboutTest, TextsAtLoad) {
 
 TEST_F(frmAboutTest, MissingProgramFileLeavesJustVersion) {
     AboutSources sources = Sources();
-    sources.programFile = dir.filePath("plimbo.EXE");
+    sources.programFile = dir.filePath("no-such-program");
     frmAbout about(shell, prompts, nullptr, sources);
     EXPECT_EQ(about.lblAppVersion->text(), "version");
     EXPECT_TRUE(about.lblNotice->text().endsWith("2031")); // the other steps still ran
