@@ -135,9 +135,18 @@ type_lines() {
 shoot() {
   import -window "$MAIN" "$1" || fail "screenshot $1"
 }
+# Esc ends the program normally: any other exit status (a sanitizer's report at shutdown
+# included) fails the run.
 wait_for_exit() {
+  local status
   for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" 2>/dev/null; APP_PID=""; return 0; }
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      status=0
+      wait "$APP_PID" 2>/dev/null || status=$?
+      APP_PID=""
+      [ "$status" = 0 ] || fail "the program ended with exit code $status after Esc"
+      return 0
+    fi
     sleep 0.1
   done
   fail "the program did not end after Esc"

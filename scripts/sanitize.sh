@@ -27,4 +27,4 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppres
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:print_summary=1"
 
 cd "$BUILD_DIR"
-ctest --output-on-failure -j"${PLIMBO_JOBS:-2}"
+ctest --output-on-failure --no-tests=error -j"${PLIMBO_JOBS:-2}"

@@ -13,12 +13,19 @@ START=$SECONDS
 bash scripts/build.sh
 BUILD_DIR="${PLIMBO_BUILD_DIR:-build}"
 
-# Sets CUPS_SERVER, a temporary HOME and the queue names for the tests.
-eval "$(bash "$ROOT/scripts/cups-test-server.sh" start)"
+# Sets CUPS_SERVER, a temporary HOME and the queue names for the tests. A server that does
+# not start ends the run here: the printing tests must not skip their way to a pass.
+if ! cups_env=$(bash "$ROOT/scripts/cups-test-server.sh" start); then
+  echo "test.sh: the private CUPS server did not start" >&2
+  exit 1
+fi
+eval "$cups_env"
 trap 'bash "$ROOT/scripts/cups-test-server.sh" stop "$PLIMBO_CUPS_DIR"' EXIT
+# The printing tests fail instead of skipping when they find no server.
+export PLIMBO_CUPS_SERVER_PROMISED=1
 
 status=0
-(cd "$BUILD_DIR" && ctest --output-on-failure -j"${PLIMBO_JOBS:-2}") || status=1
+(cd "$BUILD_DIR" && ctest --output-on-failure --no-tests=error -j"${PLIMBO_JOBS:-2}") || status=1
 echo "test.sh: build and tests took $((SECONDS - START)) s"
 
 if [ "${PLIMBO_SANITIZE_RUN:-1}" != 0 ]; then

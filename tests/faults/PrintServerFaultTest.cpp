@@ -4,6 +4,7 @@
 #include "PrivateCupsServer.h"
 #include "print/PrintJobs.h"
 #include "print/cups/CupsPrinterCollection.h"
+#include "support/CupsServerPromise.h"
 #include "support/FakeUserPrompts.h"
 
 #include <QElapsedTimer>
@@ -39,10 +40,8 @@ struct FaultCase {
 class PrintServerFault : public ::testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
-            GTEST_SKIP() << "CUPS_SERVER is not set: no private CUPS server to print to "
-                            "(scripts/test.sh starts one)";
-        }
+        PLIMBO_SKIP_WITHOUT_CUPS_SERVER("CUPS_SERVER is not set: no private CUPS server to print "
+                                        "to (scripts/test.sh starts one)");
         server = std::make_unique<PrivateCupsServer>();
         ASSERT_TRUE(server->IsRunning()) << server->StartError().toStdString();
         printers = std::make_unique<CupsPrinterCollection>(pdfDir.path());

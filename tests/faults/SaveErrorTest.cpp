@@ -3,6 +3,7 @@
 #include "FaultFiles.h"
 #include "store/DataFileWrite.h"
 #include "store/basFavorites.h"
+#include "support/UnprivilegedRerun.h"
 #include "ui_main/MainWindowFixture.h"
 
 #include <QDir>
@@ -114,11 +115,10 @@ TEST_F(SaveErrorTest, DataFolderUnderARegularFileReportsEachStoreAndEnds) {
     EXPECT_EQ(faults::ReadAll(blocker), blockerContent);
 }
 
-// Permission bits do not stop root, so this variant only runs for an ordinary user.
+// Permission bits do not stop root, so as root the body runs as nobody.
 TEST_F(SaveErrorTest, ReadOnlyDataFolderKeepsEveryOldFileWhole) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: a read-only folder does not stop root's writes; the "
-                        "folder and regular-file cases cover the same path";
+    if (RerunAsUnprivilegedUser()) {
+        return;
     }
     for (DataFile file : {DataFile::Envelopes, DataFile::Labels, DataFile::Favorites}) {
         WriteFile(PathOf(file), OldContent(file));

@@ -5,6 +5,7 @@
 #include "CupsTestServer.h"
 #include "PdfOutputReader.h"
 #include "print/PrintError.h"
+#include "support/CupsServerPromise.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -26,9 +27,7 @@ double Pt(double twips) {
 class CupsPrinterCollectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (CupsTestServer::Socket().isEmpty()) {
-            GTEST_SKIP() << CupsTestServer::SkipReason();
-        }
+        PLIMBO_SKIP_WITHOUT_CUPS_SERVER(CupsTestServer::SkipReason());
         printers = std::make_unique<CupsPrinterCollection>(pdfDir.path());
     }
 

@@ -5,6 +5,7 @@
 #include "PdfOutputReader.h"
 #include "print/PrintJobs.h"
 #include "print/cups/CupsPrinterCollection.h"
+#include "support/CupsServerPromise.h"
 #include "support/FakeUserPrompts.h"
 
 #include <QBuffer>
@@ -60,9 +61,7 @@ class PrintJobOutput : public ::testing::TestWithParam<JobCase> {
 protected:
     void SetUp() override {
         if (GetParam().route == Route::CupsQueue) {
-            if (CupsTestServer::Socket().isEmpty()) {
-                GTEST_SKIP() << CupsTestServer::SkipReason();
-            }
+            PLIMBO_SKIP_WITHOUT_CUPS_SERVER(CupsTestServer::SkipReason());
             printers = std::make_unique<CupsPrinterCollection>(pdfDir.path());
             printerName = CupsTestServer::Queue();
         } else {

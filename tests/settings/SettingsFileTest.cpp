@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "SettingsFixture.h"
+#include "support/UnprivilegedRerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,8 +158,9 @@ TEST_F(SettingsFixture, ExistingFileKeepsItsMode) {
 }
 
 TEST_F(SettingsFixture, WriteIntoReadOnlyFolderIsSilentAndKeepsTheOldFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "folder modes do not stop root";
+    // Folder modes do not stop root, so as root the body runs as nobody.
+    if (RerunAsUnprivilegedUser()) {
+        return;
     }
     const QByteArray old("[Plimbo]\r\nCurrTab=1\r\n");
     WriteRaw(old);

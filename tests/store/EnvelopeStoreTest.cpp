@@ -2,6 +2,7 @@
 #include "store/basEnvelope.h"
 #include "support/FakeListControl.h"
 #include "support/FakeUserPrompts.h"
+#include "support/UnprivilegedRerun.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -304,6 +305,10 @@ class EnvelopeSaveFailureTest : public EnvelopeStoreTest,
 
 TEST_P(EnvelopeSaveFailureTest, ShowsTheMessageAndKeepsTheOldFile) {
     QString path = Path();
+    // Folder modes do not stop root, so as root that case runs as nobody.
+    if (GetParam() == Blocker::ReadOnlyFolder && RerunAsUnprivilegedUser()) {
+        return;
+    }
     const QByteArray old = "\"2.1\"\r\n\"A\",1,2,3,4,5,6\r\n\"B\",x,2,3,4,5,6\r\n";
     switch (GetParam()) {
     case Blocker::ParentIsAFile:
@@ -320,9 +325,7 @@ TEST_P(EnvelopeSaveFailureTest, ShowsTheMessageAndKeepsTheOldFile) {
         QFile::setPermissions(dir.filePath("locked"),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile probe(dir.filePath("locked/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            GTEST_SKIP() << "running with rights that write any folder";
-        }
+        ASSERT_FALSE(probe.open(QIODevice::WriteOnly)) << "the folder is not read-only";
         break;
     }
     case Blocker::BackupIsAFolder:
