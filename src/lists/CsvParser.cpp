@@ -1,0 +1,93 @@
+#include "CsvParser.h"
+
+namespace csv {
+
+QChar DetectSeparator(const QString& text) {
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'\n' || c == u'\r')) {
+            break;
+        } else if (!quoted) {
+            commas += c == u',' ? 1 : 0;
+            semicolons += c == u';' ? 1 : 0;
+            tabs += c == u'\t' ? 1 : 0;
+        }
+    }
+    if (tabs > commas && tabs >= semicolons) {
+        return u'\t';
+    }
+    if (semicolons > commas) {
+        return u';';
+    }
+    return u',';
+}
+
+QList<Record> Parse(const QString& text, QChar separator) {
+    QList<Record> records;
+    Record record;
+    QString field;
+    int line = 1;
+    record.line = 1;
+    bool quoted = false;
+    int quoteLine = 0;
+    bool recordOpen = false; // something of the current record has been read
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < n && text.at(i + 1) == u'"') {
+                    field.append(u'"');
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == u'\n') {
+                    ++line;
+                }
+                field.append(c);
+            }
+            continue;
+        }
+        if (c == u'"') {
+            // A quote opens a quoted part anywhere in a field; exports put it at the start.
+            quoted = true;
+            quoteLine = line;
+            recordOpen = true;
+        } else if (c == separator) {
+            record.fields.append(field);
+            field.clear();
+            recordOpen = true;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
+                ++i;
+            }
+            record.fields.append(field);
+            field.clear();
+            records.append(record);
+            record = Record{};
+            ++line;
+            record.line = line;
+            recordOpen = false;
+        } else {
+            field.append(c);
+            recordOpen = true;
+        }
+    }
+    if (quoted) {
+        throw ListParseError{quoteLine, QStringLiteral("a quoted field is not closed")};
+    }
+    if (recordOpen) {
+        record.fields.append(field);
+        records.append(record);
+    }
+    return records;
+}
+
+} // namespace csv
