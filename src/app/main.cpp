@@ -1,7 +1,9 @@
 #include "CommandLine.h"
+#include "ListCommandRunner.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QStringList>
 #include <cstdio>
@@ -29,11 +31,33 @@ QStringList RawArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+void SetApplicationNames() {
+    QCoreApplication::setApplicationName(QStringLiteral("Plimbo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLIMBO_VERSION));
+}
+
+// A list command draws its pages with fonts but shows nothing: it needs no display.
+int RunWithoutWindow(int argc, char* argv[], const ListRequest& request) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    SetApplicationNames();
+    QGuiApplication app(argc, argv);
+    const CommandResult result = RunListCommand(request);
+    std::fputs(result.out.toLocal8Bit().constData(), stdout);
+    std::fputs(result.err.toLocal8Bit().constData(), stderr);
+    return result.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const CommandLineOutcome command =
         ParseCommandLine(RawArguments(argc, argv), QStringLiteral(PLIMBO_VERSION));
+    if (command.list) {
+        return RunWithoutWindow(argc, argv, *command.list);
+    }
     if (!command.startWindow) {
         std::fputs(command.out.toLocal8Bit().constData(), stdout);
         std::fputs(command.err.toLocal8Bit().constData(), stderr);
@@ -45,9 +69,7 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
-    QApplication::setApplicationName(QStringLiteral("Plimbo"));
-    QApplication::setOrganizationName(QStringLiteral("Orvanex"));
-    QApplication::setApplicationVersion(QStringLiteral(PLIMBO_VERSION));
+    SetApplicationNames();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plimbo/plimbo.svg")));
 

@@ -1,0 +1,281 @@
+#include "ListCommand.h"
+
+#include "CollectingPrompts.h"
+#include "SavedPrintState.h"
+#include "lists/AddressListReader.h"
+#include "print/ListPrint.h"
+#include "print/PaperSources.h"
+#include "print/PrintError.h"
+#include "print/Printer.h"
+#include "store/StoreLimits.h"
+#include "store/basEnvelope.h"
+#include "store/basFavorites.h"
+#include "store/basLabel.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <stdexcept>
+
+namespace {
+
+// A failure that ends the command with its message.
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+QString Count(qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+}
+
+// Fails with the store's own messages when loading or saving it asked or told anything:
+// with nobody to answer, a file that cannot be read wholly is an error.
+void ThrowIfPrompted(const CollectingPrompts& prompts) {
+    if (!prompts.messages.isEmpty()) {
+        QString message = prompts.messages.join(u'\n');
+        message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        throw CommandError(message);
+    }
+}
+
+// The stored type named name, case ignored; the first one when several share it.
+template <class Record>
+Record FindType(const QList<Record>& slots, const QString& name, const char* what,
+                const char* option) {
+    if (name.isEmpty()) {
+        throw CommandError(QStringLiteral("no %1 type is chosen; give %2 NAME")
+                               .arg(QLatin1String(what), QLatin1String(option)));
+    }
+    QStringList known;
+    for (qsizetype i = 1; i < slots.size(); ++i) {
+        if (slots.at(i).Deleted) {
+            continue;
+        }
+        if (slots.at(i).Name.compare(name, Qt::CaseInsensitive) == 0) {
+            return slots.at(i);
+        }
+        known.append(slots.at(i).Name);
+    }
+    throw CommandError(QStringLiteral("there is no %1 type named \"%2\" (known: %3)")
+                           .arg(QLatin1String(what), name,
+                                known.isEmpty() ? QStringLiteral("none") : known.join(u", ")));
+}
+
+int PrinterIndex(const PrinterCollection& printers, const QString& name) {
+    for (int i = 0; i < printers.Count(); ++i) {
+        if (printers.Entry(i).DeviceName.compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The tray the window would feed from: the one picked by hand (only for the printer it was
+// picked on), else the printer's default, else its first; none when it reports no trays.
+std::optional<int> PaperBin(const PrinterCollection& printers, int index,
+                            const QString& manualSource) {
+    const PrinterInfo info = printers.Entry(index);
+    const basPaperSources::PaperSourceList list = basPaperSources::PaperSourceEntries(
+        info.PaperBin, printers.Bins(info.DeviceName, info.Port));
+    if (list.Entries.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString wanted = !manualSource.isEmpty() ? manualSource
+                           : info.PaperBin != 0    ? list.DefaultEntryText
+                                                   : list.Entries.first().Text;
+    for (const basPaperSources::PaperSourceEntry& entry : list.Entries) {
+        if (entry.Text.compare(wanted, Qt::CaseInsensitive) == 0) {
+            return entry.Bin;
+        }
+    }
+    return std::nullopt;
+}
+
+QString SkippedNote(int skipped) {
+    return skipped > 0 ? QStringLiteral("; skipped %1 without an address")
+                             .arg(Count(skipped, "record", "records"))
+                       : QString();
+}
+
+} // namespace
+
+ListCommand::ListCommand(DataPaths paths, PrinterCollection& printers, PdfFileRedirect* pdf)
+    : paths_(std::move(paths)), printers_(printers), pdf_(pdf) {}
+
+CommandResult ListCommand::Run(const ListRequest& request) {
+    CommandResult result;
+    try {
+        const AddressList list = addresslist::ReadFile(request.file);
+        if (list.addresses.isEmpty()) {
+            const QString name = request.file == QLatin1String(addresslist::kStandardInput)
+                                     ? QStringLiteral("standard input")
+                                     : request.file;
+            throw CommandError(
+                QStringLiteral("%1: holds no address%2")
+                    .arg(name, list.skipped > 0 ? QStringLiteral(" (%1 without one)")
+                                                      .arg(Count(list.skipped, "record", "records"))
+                                                : QString()));
+        }
+        switch (request.kind) {
+        case ListRequest::Kind::Labels:
+            result.out = PrintLabels(request, list);
+            break;
+        case ListRequest::Kind::Envelopes:
+            result.out = PrintEnvelopes(request, list);
+            break;
+        case ListRequest::Kind::ImportFavorites:
+            result.out = ImportFavorites(list);
+            break;
+        }
+        result.out += u'\n';
+    } catch (const AddressListError& error) {
+        result.exitCode = 1;
+        result.err = QStringLiteral("plimbo: ") + error.Describe() + u'\n';
+    } catch (const PrintError& error) {
+        result.exitCode = 1;
+        result.err = QStringLiteral("plimbo: ") + error.Description() + u'\n';
+    } catch (const CommandError& error) {
+        result.exitCode = 1;
+        result.err = QStringLiteral("plimbo: ") + error.Message() + u'\n';
+    }
+    return result;
+}
+
+QString ListCommand::OpenPrinter(const ListRequest& request, const QString& savedPrinter,
+                                 int& selectedIndex) {
+    if (!request.pdf.isEmpty()) {
+        if (!pdf_) {
+            throw CommandError(QStringLiteral("this program cannot write PDF files"));
+        }
+        if (QFileInfo::exists(request.pdf) && !request.force) {
+            throw CommandError(
+                QStringLiteral("%1: the file exists; --force replaces it").arg(request.pdf));
+        }
+        // The printer only lends its paper size to the file; without it, the default's.
+        int index = PrinterIndex(printers_, savedPrinter);
+        if (index < 0) {
+            index = PrinterIndex(printers_, printers_.DefaultPrinterName());
+        }
+        if (index < 0) {
+            throw CommandError(QStringLiteral("no printer is installed"));
+        }
+        printers_.Select(index);
+        pdf_->Redirect(request.pdf, request.force);
+        selectedIndex = index;
+        return QStringLiteral("to ") + request.pdf;
+    }
+    const QString name = request.printer.isEmpty() ? savedPrinter : request.printer;
+    if (name.isEmpty()) {
+        throw CommandError(QStringLiteral("no printer is chosen; give --printer NAME"));
+    }
+    const int index = PrinterIndex(printers_, name);
+    if (index < 0) {
+        throw CommandError(QStringLiteral("The specified printer (") + name +
+                           QStringLiteral(") cannot be found."));
+    }
+    printers_.Select(index);
+    selectedIndex = index;
+    return QStringLiteral("on ") + printers_.Entry(index).DeviceName;
+}
+
+QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& list) {
+    CollectingPrompts prompts;
+    basLabel labels(paths_.LabelDataFile, prompts);
+    labels.LoadLabelTypes();
+    ThrowIfPrompted(prompts);
+    MainWindowState state = savedprintstate::Load(printers_.DefaultPrinterName());
+    const QString typeName =
+        request.typeName.isEmpty() ? state.CurrentLabelType.Name : request.typeName;
+    state.CurrentLabelType = FindType(labels.LabelTypes(), typeName, "label", "--label-type");
+
+    int index = -1;
+    const QString where = OpenPrinter(request, state.LabelPrinter, index);
+    const listprint::LabelRun run =
+        listprint::PrintLabels(printers_.Current(), state, list.addresses);
+
+    LabelType stored = state.CurrentLabelType;
+    stored.StartRow = float(run.nextRow);
+    stored.StartColumn = float(run.nextColumn);
+    labels.UpdateLabelType(stored);
+    if (!labels.SaveLabelTypes()) {
+        throw CommandError(QStringLiteral("the labels were printed, but the next start position "
+                                          "could not be stored: ") +
+                           prompts.messages.join(u' '));
+    }
+    return QStringLiteral("Printed %1 on %2 (%3) %4; next label: column %5, row %6%7")
+        .arg(Count(run.labels, "label", "labels"), Count(run.sheets, "sheet", "sheets"),
+             stored.Name, where)
+        .arg(run.nextColumn)
+        .arg(run.nextRow)
+        .arg(SkippedNote(list.skipped));
+}
+
+QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressList& list) {
+    CollectingPrompts prompts;
+    basEnvelope envelopes(paths_.EnvelopeDataFile, prompts);
+    envelopes.LoadEnvelopeTypes();
+    ThrowIfPrompted(prompts);
+    MainWindowState state = savedprintstate::Load(printers_.DefaultPrinterName());
+    const QString typeName =
+        request.typeName.isEmpty() ? state.CurrentEnvelopeType.Name : request.typeName;
+    state.CurrentEnvelopeType =
+        FindType(envelopes.EnvelopeTypes(), typeName, "envelope", "--envelope-type");
+
+    int index = -1;
+    const QString where = OpenPrinter(request, state.EnvelopePrinter, index);
+    // A tray picked by hand belongs to the printer it was picked on.
+    const bool savedPrinter =
+        printers_.Entry(index).DeviceName.compare(state.EnvelopePrinter, Qt::CaseInsensitive) == 0;
+    const std::optional<int> bin =
+        PaperBin(printers_, index, savedPrinter ? state.ManualSource : QString());
+    const listprint::EnvelopeRun run =
+        listprint::PrintEnvelopes(printers_.Current(), state, list.addresses, bin);
+
+    QString notes;
+    if (run.withoutBarcode > 0) {
+        notes =
+            QStringLiteral("; %1 without a barcode (no ZIP code found)").arg(run.withoutBarcode);
+    }
+    return QStringLiteral("Printed %1 (%2) %3%4%5")
+        .arg(Count(run.envelopes, "envelope", "envelopes"), state.CurrentEnvelopeType.Name, where,
+             notes, SkippedNote(list.skipped));
+}
+
+QString ListCommand::ImportFavorites(const AddressList& list) {
+    CollectingPrompts prompts;
+    basFavorites favorites(paths_.FavoritesDataFile, prompts);
+    favorites.LoadFavorites();
+    ThrowIfPrompted(prompts);
+    QSet<QString> present(favorites.Favorites().cbegin(), favorites.Favorites().cend());
+    int added = 0;
+    int already = 0;
+    int overLimit = 0;
+    for (const QString& address : list.addresses) {
+        if (present.contains(address)) {
+            ++already;
+        } else if (favorites.Favorites().size() >= basStoreLimits::kMaxEntries) {
+            ++overLimit;
+        } else {
+            favorites.AddFavorite(address);
+            present.insert(address);
+            ++added;
+        }
+    }
+    if (!favorites.SaveFavorites()) {
+        throw CommandError(prompts.messages.join(u' '));
+    }
+    QString text = QStringLiteral("Added %1 to the favorites; skipped %2 already there")
+                       .arg(Count(added, "address", "addresses"))
+                       .arg(already);
+    if (overLimit > 0) {
+        text += QStringLiteral("; skipped %1 over the limit of %2 favorites")
+                    .arg(overLimit)
+                    .arg(basStoreLimits::kMaxEntries);
+    }
+    return text + SkippedNote(list.skipped);
+}

@@ -1,0 +1,187 @@
+#include "print_backends/PdfOutputReader.h"
+#include "support/TempAppData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A user whose saved choices are the label type WL875 (3 columns, 10 rows of 1 x 2.625
+// inches, its next label at column 3, row 2), the envelope type "Size 10" and the built-in
+// PDF printer for both.
+class ListCommandRoundTrip : public testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(appData.ProgramFolder());
+        WriteBytes(LabelFile(), "\"2.1\"\r\n\"WL875\",3,10,0.5,0.1875,1,2.75,3,2\r\n");
+        WriteBytes(folder() + QStringLiteral("/ZEPEnvelope.dat"),
+                   "\"2.1\"\r\n\"Size 10\",4.125,9.5,4.25,2,0.25,0.25\r\n");
+        WriteBytes(folder() + QStringLiteral("/plimbo.INI"),
+                   "[Plimbo]\r\nLabelName=WL875\r\nLabelPrinter=Save as PDF\r\n"
+                   "EnvelopeName=Size 10\r\nEnvelopePrinter=Save as PDF\r\nFeedMethod=3\r\n"
+                   "ReturnAddress=Sender\\nReturn Road 1\r\nPrintReturn=-1\r\n");
+    }
+
+    QString folder() const { return appData.ProgramFolder(); }
+    QString LabelFile() const { return folder() + QStringLiteral("/ZEPLabel.dat"); }
+    QString Path(const char* name) const {
+        return appData.Path() + u'/' + QString::fromLatin1(name);
+    }
+
+    ProgramRun Plimbo(const QStringList& arguments, const QByteArray& input = {}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("APPDATA"), appData.Path());
+        // No display: the list commands need none.
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PLIMBO_PROGRAM), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    TempAppData appData;
+};
+
+// Thirty-five people, each with a name of their own that pdftotext can find.
+QByteArray ThirtyFivePeople() {
+    QByteArray csv = "First Name,Last Name,Street,City,State,ZIP\r\n";
+    for (int i = 1; i <= 35; ++i) {
+        csv +=
+            QStringLiteral("Guest,Number%1,%1 Party Lane,Springfield,IL,62704\r\n").arg(i).toUtf8();
+    }
+    return csv;
+}
+
+TEST_F(ListCommandRoundTrip, LabelsGoToThePdfFromTheStoredPlaceAndMoveItOn) {
+    WriteBytes(Path("guests.csv"), ThirtyFivePeople());
+    const QString pdf = Path("labels.pdf");
+    const ProgramRun run = Plimbo({"--print-labels", Path("guests.csv"), "--pdf", pdf});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // 25 places left on the first sheet, 10 on the second: rows 1 to 3 and one in row 4.
+    EXPECT_EQ(run.out, QStringLiteral("Printed 35 labels on 2 sheets (WL875) to %1; "
+                                      "next label: column 2, row 4\n")
+                           .arg(pdf));
+    EXPECT_EQ(PdfOutputReader::ReadFacts(pdf).pages, 2);
+    const QString text = PdfOutputReader::AllText(pdf);
+    for (int i = 1; i <= 35; ++i) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Number%1 ").arg(i))) << i;
+    }
+    // The first label at column 3, row 2: 0.1875 + 2 * 2.75 inches across, 1.5 down.
+    const QList<PdfOutputReader::Word> words = PdfOutputReader::ReadWords(pdf);
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_EQ(words.first().text, QStringLiteral("Guest"));
+    EXPECT_NEAR(words.first().box.left(), (0.1875 + 5.5) * 72, 1.0);
+    EXPECT_NEAR(words.first().box.top(), 1.5 * 72, 2.0);
+    EXPECT_TRUE(ReadBytes(LabelFile()).contains("\"WL875\",3,10,0.5,0.1875,1,2.75,2,4"));
+
+    // The next run starts where this one ended and, with --force, replaces the file.
+    WriteBytes(Path("one.txt"), "Last Guest\r\n1 End St\r\n");
+    const ProgramRun again = Plimbo({"--print-labels", Path("one.txt"), "--pdf", pdf, "--force"});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    const QList<PdfOutputReader::Word> next = PdfOutputReader::ReadWords(pdf);
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(next.first().text, QStringLiteral("Last"));
+    EXPECT_NEAR(next.first().box.left(), (0.1875 + 2.75) * 72, 1.0);
+    EXPECT_NEAR(next.first().box.top(), 3.5 * 72, 2.0);
+}
+
+TEST_F(ListCommandRoundTrip, EnvelopesFromStandardInputOnePerPage) {
+    const QString pdf = Path("envelopes.pdf");
+    const ProgramRun run =
+        Plimbo({"--print-envelopes", "-", "--pdf", pdf, "--envelope-type", "SIZE 10"},
+               "Ann Example\n1 First St\nAton, AA 11111\n\n"
+               "Ben Example\n2 Second St\nBton, BB 22222\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Printed 2 envelopes (Size 10) to %1\n").arg(pdf));
+    EXPECT_EQ(PdfOutputReader::ReadFacts(pdf).pages, 2);
+    const QString text = PdfOutputReader::AllText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann Example 1 First St Aton, AA 11111")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ben Example 2 Second St Bton, BB 22222")));
+    EXPECT_EQ(text.count(QStringLiteral("Return Road 1")), 2);
+}
+
+struct RefusalCase {
+    const char* what;
+    QByteArray list;
+    bool outputExists;
+    const char* errContains; // %1 is the list file
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ListCommandRefusal : public ListCommandRoundTrip,
+                           public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ListCommandRefusal, ExitsOneWithNothingPrintedOrStored) {
+    const RefusalCase& c = GetParam();
+    WriteBytes(Path("list.csv"), c.list);
+    const QString pdf = Path("out.pdf");
+    if (c.outputExists) {
+        WriteBytes(pdf, "keep me");
+    }
+    const QByteArray labelsBefore = ReadBytes(LabelFile());
+    const ProgramRun run = Plimbo({"--print-labels", Path("list.csv"), "--pdf", pdf});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(
+        QString::fromUtf8(c.errContains).replace(QStringLiteral("%1"), Path("list.csv"))))
+        << run.err.toStdString();
+    EXPECT_EQ(QFile::exists(pdf), c.outputExists);
+    if (c.outputExists) {
+        EXPECT_EQ(ReadBytes(pdf), QByteArray("keep me"));
+    }
+    EXPECT_EQ(ReadBytes(LabelFile()), labelsBefore);
+}
+
+const RefusalCase kRefusals[] = {
+    {"unclosed quote", "Name,Street\nAnn,1 A St\nBen,\"2 B St\nCy,3 C St\n", false,
+     "%1:3: a quoted field is not closed"},
+    {"existing output", "Name,Street\nAnn,1 A St\n", true, "the file exists; --force"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ListCommandRefusal, testing::ValuesIn(kRefusals));
+
+TEST_F(ListCommandRoundTrip, ImportAddsToTheFavoritesFile) {
+    WriteBytes(Path("cards.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Card Holder\r\n"
+                                  "ADR;TYPE=home:;;9 Card St;Cton;CC;99999;USA\r\nEND:VCARD\r\n");
+    const ProgramRun run = Plimbo({"--import-favorites", Path("cards.vcf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              QStringLiteral("Added 1 address to the favorites; skipped 0 already there\n"));
+    EXPECT_EQ(ReadBytes(folder() + QStringLiteral("/ZEPFavorites.dat")),
+              QByteArray("\"2.1\"\r\n\"Card Holder\\n9 Card St\\nCton, CC 99999\"\r\n"));
+    const ProgramRun twice = Plimbo({"--import-favorites", Path("cards.vcf")});
+    EXPECT_EQ(twice.out,
+              QStringLiteral("Added 0 addresses to the favorites; skipped 1 already there\n"));
+}
+
+} // namespace

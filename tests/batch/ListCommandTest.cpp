@@ -1,0 +1,255 @@
+#include "batch/ListCommand.h"
+
+#include "settings/basINI.h"
+#include "store/basFavorites.h"
+#include "store/basLabel.h"
+#include "support/FakePrinterCollection.h"
+#include "support/FakeUserPrompts.h"
+#include "support/TempAppData.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class RecordingRedirect : public PdfFileRedirect {
+public:
+    void Redirect(const QString& path, bool force) override {
+        calls.append(path + (force ? QStringLiteral(" (force)") : QString()));
+    }
+    QStringList calls;
+};
+
+// A user's data folder with two label types, one envelope type and saved settings, the
+// label printer "Office Laser" among two printers.
+class ListCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(appData.ProgramFolder());
+        paths.LabelDataFile = appData.ProgramFolder() + QStringLiteral("/ZEPLabel.dat");
+        paths.EnvelopeDataFile = appData.ProgramFolder() + QStringLiteral("/ZEPEnvelope.dat");
+        paths.FavoritesDataFile = appData.ProgramFolder() + QStringLiteral("/ZEPFavorites.dat");
+        // WL875: 2 columns, 2 rows of 1 x 2 inches; next label at column 2, row 1.
+        WriteText(paths.LabelDataFile, "\"2.1\"\r\n\"Big\",1,1,0,0,5,5,1,1\r\n"
+                                       "\"WL875\",2,2,0.5,0.25,1,2,2,1\r\n");
+        WriteText(paths.EnvelopeDataFile, "\"2.1\"\r\n\"Size 10\",4.125,9.5,4.25,2,0.25,0.25\r\n");
+        basINI::WriteINI(QStringLiteral("LabelName"), QStringLiteral("WL875"));
+        basINI::WriteINI(QStringLiteral("LabelPrinter"), QStringLiteral("Office Laser"));
+        basINI::WriteINI(QStringLiteral("EnvelopeName"), QStringLiteral("size 10"));
+        basINI::WriteINI(QStringLiteral("EnvelopePrinter"), QStringLiteral("Office Laser"));
+        basINI::WriteINI(QStringLiteral("ReturnAddress"), QStringLiteral("Me\\nHere"));
+        basINI::WriteINI(QStringLiteral("FeedMethod"), qint16(4));
+        printers.Add(QStringLiteral("Save as PDF"));
+        printers.Add(QStringLiteral("Office Laser"));
+        printers.defaultName = QStringLiteral("Save as PDF");
+    }
+
+    QString ListFile(const QByteArray& text, const char* name = "list.csv") {
+        const QString path = appData.Path() + u'/' + QString::fromLatin1(name);
+        WriteText(path, text);
+        return path;
+    }
+
+    CommandResult Run(ListRequest request) {
+        ListCommand command(paths, printers, &redirect);
+        return command.Run(request);
+    }
+
+    LabelType StoredLabel(const char* name) {
+        FakeUserPrompts prompts;
+        basLabel labels(paths.LabelDataFile, prompts);
+        labels.LoadLabelTypes();
+        for (const LabelType& type : labels.LabelTypes()) {
+            if (type.Name == QLatin1String(name)) {
+                return type;
+            }
+        }
+        return {};
+    }
+
+    TempAppData appData;
+    DataPaths paths;
+    FakePrinterCollection printers;
+    RecordingRedirect redirect;
+};
+
+const QByteArray kThreePeople = "Name,Street,City,State,Zip\n"
+                                "Ann,1 A St,Aton,AA,11111\n"
+                                "Nobody,,,,\n"
+                                "Ben,2 B St,Bton,BB,22222\n"
+                                "Cy,3 C St,Cton,CC,33333\n";
+
+TEST_F(ListCommandTest, LabelsFillTheSheetFromTheStoredPlaceAndStoreTheNext) {
+    ListRequest request;
+    request.file = ListFile(kThreePeople);
+    const CommandResult result = Run(request);
+
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Printed 3 labels on 1 sheet (WL875) on Office Laser; "
+                                         "next label: column 1, row 1; skipped 1 record "
+                                         "without an address\n"));
+    RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
+    const QList<PrintedLine> lines = laser.Lines();
+    ASSERT_EQ(lines.size(), 9);
+    // Column 2 row 1, then column 1 row 2, then column 2 row 2: x = 0.25 + (c-1) * 2 inches.
+    EXPECT_EQ(lines.at(0),
+              (PrintedLine{3240, 720, QStringLiteral("Ann"), 1, lines.at(0).fontSize}));
+    EXPECT_EQ(lines.at(3).x, 360);
+    EXPECT_EQ(lines.at(3).y, 2160);
+    EXPECT_EQ(lines.at(3).text, QStringLiteral("Ben"));
+    EXPECT_EQ(lines.at(8).text, QStringLiteral("Cton, CC 33333"));
+    EXPECT_EQ(lines.at(8).page, 1);
+    EXPECT_TRUE(laser.ended);
+    const LabelType stored = StoredLabel("WL875");
+    // The third label filled the sheet: the next run starts on a fresh one.
+    EXPECT_EQ(stored.StartColumn, 1);
+    EXPECT_EQ(stored.StartRow, 1);
+}
+
+TEST_F(ListCommandTest, ASheetFilledToTheEndStartsTheNextRunOnAFreshSheet) {
+    ListRequest request;
+    request.file = ListFile("Name,Zip\nA,1\nB,2\nC,3\nD,4\n");
+    request.typeName = QStringLiteral("wl875"); // case ignored
+    request.printer = QStringLiteral("office LASER");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // Column 2 row 1 to the end of sheet 1 (3 labels), the fourth on sheet 2.
+    EXPECT_TRUE(result.out.startsWith(QStringLiteral("Printed 4 labels on 2 sheets (WL875)")));
+    EXPECT_TRUE(result.out.contains(QStringLiteral("next label: column 2, row 1")));
+    EXPECT_EQ(printers.PrinterNamed(QStringLiteral("Office Laser")).Lines().last().page, 2);
+    EXPECT_EQ(StoredLabel("WL875").StartColumn, 2);
+}
+
+TEST_F(ListCommandTest, PdfGoesToTheFileOnTheSavedPrintersPaper) {
+    ListRequest request;
+    request.file = ListFile(kThreePeople);
+    request.pdf = appData.Path() + QStringLiteral("/out.pdf");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(redirect.calls, QStringList{request.pdf});
+    EXPECT_EQ(printers.selected, QList<int>{1});
+    EXPECT_TRUE(result.out.contains(QStringLiteral(") to ") + request.pdf + u';'));
+}
+
+struct FailureCase {
+    const char* what;
+    QByteArray list;
+    const char* typeName;
+    const char* printer;
+    const char* errStart; // after "plimbo: "; %1 is the list file
+    bool throwOnPrint;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ListCommandFailureTest : public ListCommandTest,
+                               public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ListCommandFailureTest, PrintsNothingAndStoresNothing) {
+    const FailureCase& c = GetParam();
+    const QByteArray labelsBefore = ReadBytes(paths.LabelDataFile);
+    RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
+    if (c.throwOnPrint) {
+        laser.ThrowOn(QStringLiteral("Print"), 2, QStringLiteral("Out of paper."));
+    }
+    ListRequest request;
+    request.file = ListFile(c.list);
+    request.typeName = QString::fromUtf8(c.typeName);
+    request.printer = QString::fromUtf8(c.printer);
+    const CommandResult result = Run(request);
+
+    EXPECT_EQ(result.exitCode, 1) << c.what;
+    EXPECT_TRUE(result.out.isEmpty()) << c.what;
+    const QString expected =
+        QStringLiteral("plimbo: ") +
+        QString::fromUtf8(c.errStart).replace(QStringLiteral("%1"), request.file);
+    EXPECT_TRUE(result.err.startsWith(expected)) << c.what << ": " << result.err.toStdString();
+    EXPECT_FALSE(laser.ended) << c.what;
+    EXPECT_EQ(ReadBytes(paths.LabelDataFile), labelsBefore) << c.what;
+}
+
+const FailureCase kFailures[] = {
+    {"unclosed quote", "Name,Street\nA,1 St\nB,\"2 St\n", "", "", "%1:3: a quoted field", false},
+    {"no address columns", "Name,Email\nA,a@b\n", "", "", "%1:1: the header names no", false},
+    {"no addresses at all", "Name,Street\nA,\n", "", "", "%1: holds no address", false},
+    {"unknown label type", "Name,Zip\nA,1\n", "Avery 1", "",
+     "there is no label type named \"Avery 1\" (known: Big, WL875)", false},
+    {"printer not installed", "Name,Zip\nA,1\n", "", "Gone",
+     "The specified printer (Gone) cannot be found.", false},
+    {"printer fails halfway", "Name,Zip\nA,1\nB,2\n", "", "", "Out of paper.", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ListCommandFailureTest, testing::ValuesIn(kFailures));
+
+TEST_F(ListCommandTest, PdfNeverReplacesAFileUnlessForced) {
+    ListRequest request;
+    request.file = ListFile(kThreePeople);
+    request.pdf = ListFile("old", "old.pdf");
+    const QByteArray labelsBefore = ReadBytes(paths.LabelDataFile);
+    const CommandResult refused = Run(request);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("the file exists; --force replaces it")));
+    EXPECT_TRUE(redirect.calls.isEmpty());
+    EXPECT_EQ(ReadBytes(paths.LabelDataFile), labelsBefore);
+
+    request.force = true;
+    EXPECT_EQ(Run(request).exitCode, 0);
+    EXPECT_EQ(redirect.calls, QStringList{request.pdf + QStringLiteral(" (force)")});
+}
+
+TEST_F(ListCommandTest, EnvelopesOnePerPageWithBarcodesWhereAZipIsFound) {
+    basINI::WriteINI(QStringLiteral("PrintBarcode"), basINI::Flag(true));
+    ListRequest request;
+    request.kind = ListRequest::Kind::Envelopes;
+    request.file = ListFile("Ann\n1 A St\nAton, AA 12345\n\nBen\nAbroad\n", "list.txt");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Printed 2 envelopes (Size 10) on Office Laser; 1 "
+                                         "without a barcode (no ZIP code found)\n"));
+    RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
+    EXPECT_EQ(laser.CountOf(QStringLiteral("NewPage")), 1);
+    // The return address on both envelopes; the barcode boxes on the first page only.
+    QStringList returnLines;
+    for (const PrintedLine& line : laser.Lines()) {
+        if (line.text == QLatin1String("Me")) {
+            returnLines.append(QString::number(line.page));
+        }
+    }
+    EXPECT_EQ(returnLines, (QStringList{"1", "2"}));
+    // Two frame bars and five for each of the ZIP's digits and its check digit.
+    EXPECT_EQ(laser.Boxes().size(), 2 + 5 * 6);
+    EXPECT_TRUE(laser.ended);
+}
+
+TEST_F(ListCommandTest, ImportAddsNewAddressesOnceAndKeepsTheOnesThere) {
+    WriteText(paths.FavoritesDataFile, "\"2.1\"\r\n\"Ann\\nAton, 1\"\r\n");
+    ListRequest request;
+    request.kind = ListRequest::Kind::ImportFavorites;
+    request.file = ListFile("Name,City,Zip\nAnn,Aton,1\nBen,Bton,2\nBen,Bton,2\nCy,,\n");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Added 1 address to the favorites; skipped 2 already "
+                                         "there; skipped 1 record without an address\n"));
+    FakeUserPrompts prompts;
+    basFavorites favorites(paths.FavoritesDataFile, prompts);
+    favorites.LoadFavorites();
+    EXPECT_EQ(favorites.Favorites(),
+              (QStringList{QStringLiteral("Ann\r\nAton, 1"), QStringLiteral("Ben\r\nBton, 2")}));
+}
+
+} // namespace
