@@ -6,11 +6,15 @@
 #include "core/ListUtil.h"
 #include "core/TextUtil.h"
 #include "core/UserPrompts.h"
+#include "lists/AddressListReader.h"
+#include "store/StoreLimits.h"
 #include "store/basFavorites.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSet>
 #include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
@@ -78,8 +82,10 @@ void frmFavorites::BuildControls() {
     cmdDelete = Button(this, "cmdDelete", tr("&Delete..."), twips, 4860, 90);
     cmdAdd = Button(this, "cmdAdd", tr("&Add"), twips, 3600, 540);
     cmdClose = Button(this, "cmdClose", tr("&Close"), twips, 4860, 540);
+    // Below Add, in the room left above the list.
+    cmdImport = Button(this, "cmdImport", tr("&Import..."), twips, 3600, 900);
     // No default button: Enter belongs to the address box.
-    for (QPushButton* button : {cmdSelect, cmdDelete, cmdAdd, cmdClose}) {
+    for (QPushButton* button : {cmdSelect, cmdDelete, cmdAdd, cmdClose, cmdImport}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
@@ -96,12 +102,14 @@ void frmFavorites::BuildControls() {
     QWidget::setTabOrder(cmdSelect, cmdDelete);
     QWidget::setTabOrder(cmdDelete, cmdAdd);
     QWidget::setTabOrder(cmdAdd, cmdClose);
-    QWidget::setTabOrder(cmdClose, lstAddresses);
+    QWidget::setTabOrder(cmdClose, cmdImport);
+    QWidget::setTabOrder(cmdImport, lstAddresses);
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmFavorites::SelectClick);
     connect(cmdDelete, &QPushButton::clicked, this, &frmFavorites::DeleteClick);
     connect(cmdAdd, &QPushButton::clicked, this, &frmFavorites::AddClick);
     connect(cmdClose, &QPushButton::clicked, this, &frmFavorites::CloseClick);
+    connect(cmdImport, &QPushButton::clicked, this, &frmFavorites::ImportClick);
     connect(lstAddresses, &QListWidget::itemSelectionChanged, this, &frmFavorites::AddressesClick);
     connect(lstAddresses, &QListWidget::itemDoubleClicked, this, &frmFavorites::SelectClick);
 
@@ -136,6 +144,77 @@ void frmFavorites::Load() {
     txtAddress->SetText(QString());
     txtAddress->setFocus();
     open_ = true;
+}
+
+void frmFavorites::ImportClick() {
+    const QString path = ChooseImportFile
+                             ? ChooseImportFile(this)
+                             : QFileDialog::getOpenFileName(this, tr("Import Addresses"), QString(),
+                                                            tr("Address lists (*.csv *.vcf *.txt);;"
+                                                               "All files (*)"));
+    if (!path.isEmpty()) {
+        ImportFile(path);
+    }
+    txtAddress->setFocus();
+}
+
+void frmFavorites::ImportFile(const QString& path) {
+    AddressList list;
+    try {
+        list = addresslist::ReadFile(path);
+    } catch (const AddressListError& error) {
+        prompts_.ShowInfo(
+            tr("The addresses could not be imported.\r\n\r\n%1").arg(error.Describe()));
+        return;
+    }
+    // As Add does, an address is new when the store does not hold it (the store still holds
+    // what was deleted in this opening).
+    QSet<QString> present(favorites_.Favorites().cbegin(), favorites_.Favorites().cend());
+    QStringList added;
+    int already = 0;
+    int overLimit = 0;
+    for (const QString& address : list.addresses) {
+        if (present.contains(address)) {
+            ++already;
+        } else if (favorites_.Favorites().size() >= basStoreLimits::kMaxEntries) {
+            ++overLimit;
+        } else {
+            favorites_.AddFavorite(address);
+            present.insert(address);
+            added.append(address);
+        }
+    }
+    // All new rows at once, in their sorted places, without selecting each (see Load).
+    if (!added.isEmpty()) {
+        QStringList rows;
+        rows.reserve(lstAddresses->count() + added.size());
+        for (int i = 0; i < lstAddresses->count(); ++i) {
+            rows.append(lstAddresses->item(i)->text());
+        }
+        for (const QString& address : added) {
+            rows.append(RowOfAddress(address));
+        }
+        std::stable_sort(rows.begin(), rows.end(), RowSortsBefore);
+        lstAddresses->clear();
+        lstAddresses->addItems(rows);
+        lstAddresses->setCurrentRow(-1);
+        txtAddress->SetText(QString());
+    }
+    QString message = added.size() == 1
+                          ? tr("1 address was added to your favorites.")
+                          : tr("%1 addresses were added to your favorites.").arg(added.size());
+    if (already > 0) {
+        message += tr(" %1 already in the list skipped.").arg(already);
+    }
+    if (overLimit > 0) {
+        message += tr(" %1 skipped: the list holds at most %2 addresses.")
+                       .arg(overLimit)
+                       .arg(basStoreLimits::kMaxEntries);
+    }
+    if (list.skipped > 0) {
+        message += tr(" %1 without an address skipped.").arg(list.skipped);
+    }
+    prompts_.ShowInfo(message);
 }
 
 void frmFavorites::AddToList(const QString& address) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QPushButton;
 class TabbedListWidget;
@@ -32,12 +33,20 @@ public:
     void AddClick();
     void DeleteClick();
     void CloseClick();
+    // Import: asks for an address list (CSV, vCard or plain text) and adds its addresses
+    // that are not favorites yet, then says in one message how many were added and skipped.
+    void ImportClick();
+    void ImportFile(const QString& path);
+
+    // Asks for the file to import; empty when the user cancels. A file chooser by default.
+    std::function<QString(QWidget* parent)> ChooseImportFile;
 
     ZEPMultiLineBox* txtAddress = nullptr;
     QPushButton* cmdSelect = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdImport = nullptr;
     TabbedListWidget* lstAddresses = nullptr;
 
     // Row text and address text: the lines of an address joined by TABs, and back.

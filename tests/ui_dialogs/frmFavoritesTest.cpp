@@ -6,8 +6,12 @@
 #include "support/FakeUserPrompts.h"
 #include "ui/TabbedListWidget.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -247,6 +251,76 @@ TEST_F(frmFavoritesTest, TheListTakesTheRestOfTheWindowUnlessItCannot) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
     }
+}
+
+TEST_F(frmFavoritesTest, ItsAccessKeysAreAllDifferent) {
+    QSet<QChar> keys;
+    int buttons = 0;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        const QRegularExpressionMatch key =
+            QRegularExpression(QStringLiteral("&([^&])")).match(button->text());
+        ASSERT_TRUE(key.hasMatch()) << button->text().toStdString();
+        keys.insert(key.captured(1).at(0).toUpper());
+        ++buttons;
+    }
+    EXPECT_EQ(keys.size(), buttons);
+    EXPECT_TRUE(keys.contains(u'I'));
+}
+
+TEST_F(frmFavoritesTest, ImportAddsTheNewAddressesAndSaysWhatItDidInOneMessage) {
+    Seed({kCarl});
+    const QString path = dir.filePath(QStringLiteral("people.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name,Street,City,Zip\n"
+               "Carl Poe,9 Pine Rd,,\n"
+               "Dora Day,1 Dock St,Dover,19901\n"
+               "Eli Ek,2 Elm St,,\n"
+               "Dora Day,1 Dock St,Dover,19901\n"
+               "No Address,,,\n");
+    file.close();
+    QStringList asked;
+    dialog.ChooseImportFile = [&](QWidget*) {
+        asked.append(QStringLiteral("asked"));
+        return path;
+    };
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // Alt+I presses Import from anywhere in the dialog.
+    QTest::keyClick(dialog.lstAddresses, Qt::Key_I, Qt::AltModifier);
+    // An access key presses its button the way a click looks: a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 2000));
+
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(prompts.infos, QStringList{"2 addresses were added to your favorites. 2 already "
+                                         "in the list skipped. 1 without an address skipped."});
+    EXPECT_EQ(Rows(), (QStringList{"Carl Poe\t9 Pine Rd", "Dora Day\t1 Dock St\tDover, 19901",
+                                   "Eli Ek\t2 Elm St"}));
+    EXPECT_TRUE(store.IsFavorite(QStringLiteral("Eli Ek\r\n2 Elm St")));
+    EXPECT_TRUE(AddressFocused());
+}
+
+TEST_F(frmFavoritesTest, ImportOfAFileThatCannotBeReadNamesItsLineAndAddsNothing) {
+    Seed({kCarl});
+    const QString path = dir.filePath(QStringLiteral("broken.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name,Street\nDora,1 Dock St\nEli,\"2 Elm St\n");
+    file.close();
+    dialog.ChooseImportFile = [&](QWidget*) { return path; };
+    dialog.show();
+    QTest::mouseClick(dialog.cmdImport, Qt::LeftButton);
+    ASSERT_EQ(prompts.infos.size(), 1);
+    EXPECT_TRUE(prompts.infos.first().contains(path + QStringLiteral(":3: a quoted field")))
+        << prompts.infos.first().toStdString();
+    EXPECT_EQ(Rows(), QStringList{"Carl Poe\t9 Pine Rd"});
+    EXPECT_EQ(store.Favorites(), QStringList{kCarl});
+
+    // A chooser that was cancelled does nothing at all.
+    dialog.ChooseImportFile = [](QWidget*) { return QString(); };
+    QTest::mouseClick(dialog.cmdImport, Qt::LeftButton);
+    EXPECT_EQ(prompts.infos.size(), 1);
 }
 
 } // namespace
