@@ -1,6 +1,7 @@
-// Rendering cost of the real printer: one envelope with barcode and 3,000 labels (100
+// Rendering cost of the real printer: one envelope with barcode and 30,000 labels (1,000
 // sheets) through the jobs and the QPdfWriter page printer, each beside a bare QPdfWriter
-// loop that draws the same text with no program logic. Prints wall time per document, the
+// loop that draws the same text with no program logic (drawText), and the labels also as a
+// bare loop over glyph runs laid out once. Prints wall time per document, the
 // PDF's size, program/bare ratios, and the peak memory of a process that renders it once.
 //
 //   print_bench                      all benchmarks and the summary
@@ -25,7 +26,7 @@ namespace {
 using PrintScenarios::Kind;
 
 constexpr Kind kKinds[] = {Kind::EnvelopeProgram, Kind::EnvelopeBare, Kind::LabelsProgram,
-                           Kind::LabelsBare};
+                           Kind::LabelsBare, Kind::LabelsGlyphRuns};
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM").
 long StatusKb(const char* key) {
@@ -101,6 +102,7 @@ BENCHMARK_CAPTURE(BM_Render, EnvelopeProgram, Kind::EnvelopeProgram)->Unit(bench
 BENCHMARK_CAPTURE(BM_Render, EnvelopeBare, Kind::EnvelopeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Render, LabelsProgram, Kind::LabelsProgram)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Render, LabelsBare, Kind::LabelsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Render, LabelsGlyphRuns, Kind::LabelsGlyphRuns)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's wall time for the closing comparison.
 class ComparingReporter : public benchmark::ConsoleReporter {
@@ -121,9 +123,16 @@ public:
             const auto program = realTime.find(std::string(job) + "Program");
             const auto bare = realTime.find(std::string(job) + "Bare");
             if (program != realTime.end() && bare != realTime.end() && bare->second > 0) {
-                std::printf("%s: program / bare QPdfWriter wall time = %.2f (limit 1.50)\n", job,
-                            program->second / bare->second);
+                std::printf("%s: program / bare QPdfWriter drawText wall time = %.2f (goal %s)\n",
+                            job, program->second / bare->second,
+                            std::string(job) == "Labels" ? "at most 0.80" : "at most 1.50");
             }
+        }
+        const auto runs = realTime.find("LabelsGlyphRuns");
+        const auto bare = realTime.find("LabelsBare");
+        if (runs != realTime.end() && bare != realTime.end() && bare->second > 0) {
+            std::printf("Labels: bare glyph runs / bare drawText wall time = %.2f\n",
+                        runs->second / bare->second);
         }
     }
 

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <stdexcept>
 
 namespace PrintScenarios {
@@ -89,9 +91,18 @@ void DrawLines(QPainter& painter, const QStringList& lines, double x, double y, 
     }
 }
 
+// One line laid out once, as glyph runs with its top-left corner at (0, 0).
+QList<QGlyphRun> LaidOut(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
 QString RunBare(Kind kind, const QString& folder) {
-    const QString path = QDir(folder).filePath(
-        QStringLiteral("bare-%1.pdf").arg(kind == Kind::EnvelopeBare ? "envelope" : "labels"));
+    const QString path = QDir(folder).filePath(QStringLiteral("bare-%1.pdf").arg(Name(kind)));
     // Kept in memory and written whole, as the real printer does with every document.
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -117,6 +128,25 @@ QString RunBare(Kind kind, const QString& folder) {
                 QRectF(QPointF(x + 65 * i, top), QPointF(x + 65 * i + 21.6, y + 165.6)), Qt::black);
         }
         DrawLines(painter, delivery, x, y + 309.6, metrics.ascent(), metrics.lineSpacing());
+    } else if (kind == Kind::LabelsGlyphRuns) {
+        QList<QList<QGlyphRun>> lines;
+        for (const QString& line : delivery) {
+            lines.append(LaidOut(line, font, &writer));
+        }
+        for (int label = 0; label < kLabelCount; ++label) {
+            const int place = label % 30;
+            if (label > 0 && place == 0) {
+                writer.newPage();
+            }
+            const double x = (0.25 + (place % 3) * 2.625) * kTwipsPerInch;
+            double y = (0.5 + (place / 3) * 1.0) * kTwipsPerInch;
+            for (const QList<QGlyphRun>& runs : lines) {
+                for (const QGlyphRun& run : runs) {
+                    painter.drawGlyphRun(QPointF(x, y), run);
+                }
+                y += metrics.lineSpacing();
+            }
+        }
     } else {
         for (int label = 0; label < kLabelCount; ++label) {
             const int place = label % 30;
@@ -157,6 +187,8 @@ const char* Name(Kind kind) {
         return "LabelsProgram";
     case Kind::LabelsBare:
         return "LabelsBare";
+    case Kind::LabelsGlyphRuns:
+        return "LabelsGlyphRuns";
     }
     return "";
 }
