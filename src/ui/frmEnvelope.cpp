@@ -1,10 +1,15 @@
 #include "frmEnvelope.h"
 
 #include "DialogLayout.h"
+#include "StandardChoiceBox.h"
+#include "catalog/EnvelopeSizes.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basEnvelope.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QGroupBox>
+#include <QShowEvent>
 
 using namespace DialogParts;
 
@@ -39,10 +44,50 @@ void frmEnvelope::BuildControls() {
     txtWidth = NumberBox(fraSize, "txtWidth", twips, 1080, 810, 1005);
     Caption(fraSize, tr("&Width:"), txtWidth, twips, 270, 900);
 
-    // Top to bottom, left column before right, then the buttons.
+    QStringList sizes;
+    for (const EnvelopeSize& size : EnvelopeSizes::Standard()) {
+        sizes.append(size.Entry);
+    }
+    cboStandardSize = StandardChoiceBox(this, "cboStandardSize", sizes, twips, 2610, 2250, 3030);
+    Caption(this, tr("&Standard size:"), cboStandardSize, twips, 2610, 1980);
+    cboStandardSize->setAccessibleName(tr("Standard size"));
+    connect(cboStandardSize, &QComboBox::currentIndexChanged, this,
+            &frmEnvelope::ApplyStandardSize);
+
+    // Top to bottom, left column before right, the ready-made sizes, then the buttons.
     AddButtons(twips, 5040, 5760, 2790,
                {txtEnvelopeName, txtReturnLeft, txtReturnTop, txtDeliveryLeft, txtDeliveryTop,
                 txtHeight, txtWidth});
+    QWidget::setTabOrder(txtWidth, cboStandardSize);
+    QWidget::setTabOrder(cboStandardSize, cmdOK);
+}
+
+void frmEnvelope::showEvent(QShowEvent* event) {
+    // Every opening starts with no size chosen.
+    if (!event->spontaneous()) {
+        ClearStandardChoice(*cboStandardSize);
+        pickedName_.clear();
+    }
+    TypeDialog::showEvent(event);
+}
+
+void frmEnvelope::ApplyStandardSize(int index) {
+    const QList<EnvelopeSize>& sizes = EnvelopeSizes::Standard();
+    if (index < 0 || index >= sizes.size()) {
+        return;
+    }
+    const EnvelopeType size = EnvelopeSizes::TypeFromSize(sizes[index]);
+    const QString name = txtEnvelopeName->Text();
+    if (name.isEmpty() || name == pickedName_) {
+        txtEnvelopeName->SetText(size.Name);
+        pickedName_ = size.Name;
+    }
+    txtHeight->SetValue(size.Height);
+    txtWidth->SetValue(size.Width);
+    txtDeliveryLeft->SetValue(size.DeliveryLeft);
+    txtDeliveryTop->SetValue(size.DeliveryTop);
+    txtReturnLeft->SetValue(size.ReturnLeft);
+    txtReturnTop->SetValue(size.ReturnTop);
 }
 
 void frmEnvelope::InitRecord() {

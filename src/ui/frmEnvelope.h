@@ -3,6 +3,7 @@
 #include "TypeDialog.h"
 #include "store/EnvelopeType.h"
 
+class QComboBox;
 class QGroupBox;
 class ZEPTextBox;
 class basEnvelope;
@@ -28,8 +29,11 @@ public:
     QGroupBox* fraSize = nullptr;
     ZEPTextBox* txtHeight = nullptr;
     ZEPTextBox* txtWidth = nullptr;
+    // Ready-made sizes: choosing one fills the boxes at once.
+    QComboBox* cboStandardSize = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void GetFormValues() override;
     bool ValidateFormValues() override;
     void InitRecord() override;
@@ -40,7 +44,10 @@ protected:
 
 private:
     void BuildControls();
+    void ApplyStandardSize(int index);
 
     basEnvelope& envelopes_;
     EnvelopeType WorkEnvelope;
+    // The name the last chosen size put in the name box; a name typed over it is kept.
+    QString pickedName_;
 };

@@ -1,10 +1,16 @@
 #include "frmLabel.h"
 
 #include "DialogLayout.h"
+#include "StandardChoiceBox.h"
+#include "catalog/LabelSheetChoices.h"
+#include "catalog/LabelTemplateReader.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basLabel.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QGroupBox>
+#include <QShowEvent>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -60,10 +66,51 @@ void frmLabel::BuildControls() {
     txtLabelTopMargin = NumberBox(fraLayout, "txtLabelTopMargin", twips, 1620, 1620, 1005);
     Caption(fraLayout, tr("&Top margin:"), txtLabelTopMargin, twips, 180, 1710);
 
-    // Top to bottom, left frame before right, then the buttons.
+    sheets_ = LabelSheets::Choices(
+        LabelTemplates::ReadFolders(LabelTemplates::InstalledFolders()).sheets);
+    QStringList entries;
+    for (const LabelSheet& sheet : sheets_) {
+        entries.append(LabelSheets::EntryText(sheet));
+    }
+    cboStandardSheet = StandardChoiceBox(this, "cboStandardSheet", entries, twips, 180, 2250, 1995);
+    Caption(this, tr("&Standard sheet:"), cboStandardSheet, twips, 180, 1980);
+    cboStandardSheet->setAccessibleName(tr("Standard sheet"));
+    connect(cboStandardSheet, &QComboBox::currentIndexChanged, this, &frmLabel::ApplyStandardSheet);
+
+    // Top to bottom, left frame before right, the ready-made sheets, then the buttons.
     AddButtons(twips, 5310, 5940, 2160,
                {txtLabelName, txtLabelHeight, txtLabelWidth, txtLabelColumns, txtLabelRows,
                 txtLabelLeftMargin, txtLabelTopMargin});
+    QWidget::setTabOrder(txtLabelTopMargin, cboStandardSheet);
+    QWidget::setTabOrder(cboStandardSheet, cmdOK);
+}
+
+void frmLabel::showEvent(QShowEvent* event) {
+    // Every opening starts with no sheet chosen.
+    if (!event->spontaneous()) {
+        ClearStandardChoice(*cboStandardSheet);
+        pickedName_.clear();
+    }
+    TypeDialog::showEvent(event);
+}
+
+void frmLabel::ApplyStandardSheet(int index) {
+    if (index < 0 || index >= sheets_.size()) {
+        return;
+    }
+    // The start column and row are not in the boxes: a changed type keeps its own.
+    const LabelType sheet = LabelSheets::TypeFromSheet(sheets_[index]);
+    const QString name = txtLabelName->Text();
+    if (name.isEmpty() || name == pickedName_) {
+        txtLabelName->SetText(sheet.Name);
+        pickedName_ = sheet.Name;
+    }
+    txtLabelColumns->SetValue(sheet.Columns);
+    txtLabelRows->SetValue(sheet.Rows);
+    txtLabelTopMargin->SetValue(sheet.TopMargin);
+    txtLabelLeftMargin->SetValue(sheet.LeftMargin);
+    txtLabelHeight->SetValue(sheet.Height);
+    txtLabelWidth->SetValue(sheet.Width);
 }
 
 void frmLabel::InitRecord() {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "TypeDialog.h"
+#include "catalog/LabelSheet.h"
 #include "store/LabelType.h"
 
+#include <QList>
+
+class QComboBox;
 class QGroupBox;
 class ZEPTextBox;
 class basLabel;
@@ -27,8 +31,12 @@ public:
     ZEPTextBox* txtLabelRows = nullptr;
     ZEPTextBox* txtLabelLeftMargin = nullptr;
     ZEPTextBox* txtLabelTopMargin = nullptr;
+    // Ready-made sheets (built in and from installed templates): choosing one fills the
+    // boxes at once.
+    QComboBox* cboStandardSheet = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void GetFormValues() override;
     bool ValidateFormValues() override;
     void InitRecord() override;
@@ -39,7 +47,11 @@ protected:
 
 private:
     void BuildControls();
+    void ApplyStandardSheet(int index);
 
     basLabel& labels_;
     LabelType WorkLabel;
+    QList<LabelSheet> sheets_; // the entries of cboStandardSheet, in order
+    // The name the last chosen sheet put in the name box; a name typed over it is kept.
+    QString pickedName_;
 };

@@ -1,0 +1,234 @@
+// The ready-made sizes and sheets of the envelope and label type dialogs, driven by the
+// keys a user presses: Alt+S, the first characters of an entry, Enter.
+#include "DialogTestSupport.h"
+#include "controls/ZEPTextBox.h"
+#include "store/basEnvelope.h"
+#include "store/basLabel.h"
+#include "support/FakeUserPrompts.h"
+#include "ui/frmEnvelope.h"
+#include "ui/frmLabel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixtureShare = QStringLiteral(PLIMBO_CATALOG_FIXTURES "/share");
+
+// Alt+S, then text typed into whatever has the focus, then Enter.
+void PickAndConfirm(QDialog& dialog, const QString& typed) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(qobject_cast<QComboBox*>(focus)) << focus->objectName().toStdString();
+    QTest::keyClicks(focus, typed);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
+class EnvelopeSizeChoice : public ::testing::Test {
+protected:
+    EnvelopeType Stored(qint32 id) const {
+        EnvelopeType type;
+        type.ID = id;
+        EXPECT_TRUE(store.GetEnvelopeType(type));
+        return type;
+    }
+
+    QTemporaryDir dir;
+    FakeUserPrompts prompts;
+    FakeShell shell;
+    basEnvelope store{dir.filePath("ZEPEnvelope.dat"), prompts};
+    frmEnvelope dialog{store, prompts, shell};
+};
+
+TEST_F(EnvelopeSizeChoice, AltSHash10EnterStoresANumber10Envelope) {
+    dialog.Mode = "A";
+    const int result = ExecDriven(dialog, [&] {
+        EXPECT_EQ(LabelCaptioned(dialog, "&Standard size:")->buddy(), dialog.cboStandardSize);
+        EXPECT_EQ(dialog.cboStandardSize->currentIndex(), -1);
+        PickAndConfirm(dialog, "#10");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(prompts.all.isEmpty()) << prompts.all.join(u'\n').toStdString();
+    ASSERT_FALSE(dialog.Canceled);
+    const EnvelopeType stored = Stored(dialog.ID);
+    EXPECT_EQ(stored.Name, "#10 (4 1/8 x 9 1/2 in)");
+    EXPECT_EQ(stored.Height, 4.125f);
+    EXPECT_EQ(stored.Width, 9.5f);
+    EXPECT_EQ(stored.DeliveryLeft, 4.25f);
+    EXPECT_EQ(stored.DeliveryTop, 2.125f);
+    EXPECT_EQ(stored.ReturnLeft, 0.25f);
+    EXPECT_EQ(stored.ReturnTop, 0.25f);
+}
+
+struct TypedCase {
+    const char* typed;
+    const char* entry;
+};
+
+class EnvelopeKeyboardSearch : public EnvelopeSizeChoice,
+                               public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(EnvelopeKeyboardSearch, TypingTheNameSelectsTheSizeAndFillsTheBoxesAtOnce) {
+    dialog.Mode = "A";
+    dialog.show();
+    dialog.cboStandardSize->setFocus();
+    QTest::keyClicks(dialog.cboStandardSize, GetParam().typed);
+    EXPECT_EQ(dialog.cboStandardSize->currentText(), GetParam().entry);
+    EXPECT_EQ(dialog.txtEnvelopeName->Text(), GetParam().entry);
+    EXPECT_NE(dialog.txtHeight->Value(), 0);
+    EXPECT_NE(dialog.txtDeliveryTop->Value(), 0);
+    dialog.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EnvelopeKeyboardSearch,
+                         ::testing::Values(TypedCase{"#10", "#10 (4 1/8 x 9 1/2 in)"},
+                                           TypedCase{"#1", "#10 (4 1/8 x 9 1/2 in)"},
+                                           TypedCase{"#14", "#14 (5 x 11 1/2 in)"},
+                                           TypedCase{"dl", "DL (110 x 220 mm)"},
+                                           TypedCase{"C6", "C6 (114 x 162 mm)"},
+                                           TypedCase{"C6/", "C6/5 (114 x 229 mm)"},
+                                           TypedCase{"Mon", "Monarch (3 7/8 x 7 1/2 in)"}));
+
+TEST_F(EnvelopeSizeChoice, ATypedNameStaysAndAPickedNameFollowsTheNextPick) {
+    dialog.Mode = "A";
+    dialog.show();
+    dialog.cboStandardSize->setCurrentIndex(dialog.cboStandardSize->findText("DL (110 x 220 mm)"));
+    EXPECT_EQ(dialog.txtEnvelopeName->Text(), "DL (110 x 220 mm)");
+    dialog.cboStandardSize->setCurrentIndex(dialog.cboStandardSize->findText("C5 (162 x 229 mm)"));
+    EXPECT_EQ(dialog.txtEnvelopeName->Text(), "C5 (162 x 229 mm)");
+    TypeInto(dialog.txtEnvelopeName->Edit(), QStringLiteral("Invoices"));
+    dialog.cboStandardSize->setCurrentIndex(
+        dialog.cboStandardSize->findText("#9 (3 7/8 x 8 7/8 in)"));
+    EXPECT_EQ(dialog.txtEnvelopeName->Text(), "Invoices");
+    EXPECT_EQ(dialog.txtHeight->Value(), 3.875);
+    EXPECT_EQ(dialog.txtWidth->Value(), 8.875);
+    dialog.OKClick();
+    ASSERT_FALSE(dialog.Canceled);
+    EXPECT_EQ(Stored(dialog.ID).Name, "Invoices");
+}
+
+TEST_F(EnvelopeSizeChoice, ChangingATypeKeepsItsNameAndEveryOpeningStartsWithNoSize) {
+    EnvelopeType mine{0, "Mine", 1, 2, 0.5f, 0.5f, 0.1f, 0.1f, false};
+    ASSERT_TRUE(store.AddEnvelopeType(mine));
+    dialog.Mode = "U";
+    dialog.ID = mine.ID;
+    dialog.show();
+    dialog.cboStandardSize->setCurrentIndex(dialog.cboStandardSize->findText("C4 (229 x 324 mm)"));
+    dialog.CancelClick();
+    EXPECT_TRUE(dialog.Canceled);
+    EXPECT_EQ(Stored(mine.ID), mine); // Cancel stores nothing
+
+    dialog.show();
+    EXPECT_EQ(dialog.cboStandardSize->currentIndex(), -1);
+    EXPECT_EQ(dialog.txtHeight->Value(), 1);
+    dialog.cboStandardSize->setCurrentIndex(dialog.cboStandardSize->findText("C4 (229 x 324 mm)"));
+    dialog.OKClick();
+    ASSERT_FALSE(dialog.Canceled);
+    const EnvelopeType changed = Stored(mine.ID);
+    EXPECT_EQ(changed.Name, "Mine");
+    EXPECT_NEAR(changed.Height, 229 / 25.4, 1e-5);
+    EXPECT_NEAR(changed.Width, 324 / 25.4, 1e-5);
+    EXPECT_EQ(changed.DeliveryTop, 6.375f);
+}
+
+// The boxes show seven significant digits, as the data files hold them: millimetre sizes
+// come back within 1e-5 in.
+class LabelSheetChoice : public ::testing::Test {
+protected:
+    LabelType Stored(qint32 id) const {
+        LabelType type;
+        type.ID = id;
+        EXPECT_TRUE(store.GetLabelType(type));
+        return type;
+    }
+
+    QTemporaryDir dir;
+    FakeUserPrompts prompts;
+    FakeShell shell;
+    basLabel store{dir.filePath("ZEPLabel.dat"), prompts};
+};
+
+TEST_F(LabelSheetChoice, AltS5160EnterStoresAThreeByTenSheetOfAddressLabels) {
+    frmLabel dialog{store, prompts, shell};
+    dialog.Mode = "A";
+    const int result = ExecDriven(dialog, [&] {
+        EXPECT_EQ(LabelCaptioned(dialog, "&Standard sheet:")->buddy(), dialog.cboStandardSheet);
+        PickAndConfirm(dialog, "5160");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(prompts.all.isEmpty()) << prompts.all.join(u'\n').toStdString();
+    ASSERT_FALSE(dialog.Canceled);
+    const LabelType stored = Stored(dialog.ID);
+    EXPECT_EQ(stored.Name, "5160 Avery address labels 1 x 2 5/8 in, 3 x 10 (Letter)");
+    EXPECT_EQ(stored.Columns, 3);
+    EXPECT_EQ(stored.Rows, 10);
+    // The pitch, and the margins an eighth of an inch inside the first label.
+    EXPECT_EQ(stored.Height, 1.0f);
+    EXPECT_EQ(stored.Width, 2.75f);
+    EXPECT_EQ(stored.TopMargin, 0.625f);
+    EXPECT_EQ(stored.LeftMargin, 0.3125f);
+    EXPECT_EQ(stored.StartColumn, 1);
+    EXPECT_EQ(stored.StartRow, 1);
+}
+
+TEST_F(LabelSheetChoice, ChangingATypeKeepsItsNameAndWhereItsSheetContinues) {
+    LabelType mine{0, "Mine", 1, 1, 0, 0, 1, 1, 2, 5, false};
+    ASSERT_TRUE(store.AddLabelType(mine));
+    frmLabel dialog{store, prompts, shell};
+    dialog.Mode = "U";
+    dialog.ID = mine.ID;
+    const int result = ExecDriven(dialog, [&] { PickAndConfirm(dialog, "L7163"); });
+    EXPECT_EQ(result, QDialog::Accepted);
+    const LabelType changed = Stored(mine.ID);
+    EXPECT_EQ(changed.Name, "Mine");
+    EXPECT_EQ(changed.Columns, 2);
+    EXPECT_EQ(changed.Rows, 7);
+    EXPECT_FLOAT_EQ(changed.Width, 4.0f);
+    EXPECT_FLOAT_EQ(changed.Height, 1.5f);
+    EXPECT_NEAR(changed.TopMargin, 15.15 / 25.4 + 0.125, 1e-5);
+    EXPECT_NEAR(changed.LeftMargin, 4.65 / 25.4 + 0.125, 1e-5);
+    EXPECT_EQ(changed.StartColumn, 2);
+    EXPECT_EQ(changed.StartRow, 5);
+}
+
+// Installed template files are read when the dialog opens; the fixture's data folder
+// stands in for the desktop's.
+TEST_F(LabelSheetChoice, InstalledTemplatesAreListedAndFillTheBoxes) {
+    QTemporaryDir home;
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(kFixtureShare));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    frmLabel dialog{store, prompts, shell};
+    qputenv("XDG_DATA_DIRS", oldDirs);
+    qputenv("XDG_DATA_HOME", oldHome);
+
+    QStringList entries;
+    for (int i = 0; i < dialog.cboStandardSheet->count(); ++i) {
+        entries.append(dialog.cboStandardSheet->itemText(i));
+    }
+    EXPECT_TRUE(entries.contains("TI-1000 Testco Shipping labels 2.5 x 3.75 in, 2 x 4 (Letter)"));
+    EXPECT_TRUE(entries.contains("5160 Avery address labels 1 x 2 5/8 in, 3 x 10 (Letter)"));
+    EXPECT_FALSE(entries.filter("TR-20").size());
+
+    dialog.Mode = "A";
+    const int result = ExecDriven(dialog, [&] { PickAndConfirm(dialog, "TM-"); });
+    EXPECT_EQ(result, QDialog::Accepted);
+    const LabelType stored = Stored(dialog.ID);
+    EXPECT_EQ(stored.Name, "TM-250 Testco Test address labels 90 x 50 mm, 2 x 5 (A4)");
+    EXPECT_EQ(stored.Columns, 2);
+    EXPECT_EQ(stored.Rows, 5);
+    EXPECT_NEAR(stored.Width, 100 / 25.4, 1e-5);
+    EXPECT_NEAR(stored.Height, 55 / 25.4, 1e-5);
+    EXPECT_NEAR(stored.LeftMargin, 10 / 25.4 + 0.125, 1e-5);
+    EXPECT_NEAR(stored.TopMargin, 13.5 / 25.4 + 0.125, 1e-5);
+}
+
+} // namespace
