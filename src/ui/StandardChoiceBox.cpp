@@ -9,7 +9,7 @@
 
 namespace {
 
-// The height of the design's input boxes, in twips.
+// As high as the dialogs' input boxes, in twips.
 constexpr double kBoxHeight = 315;
 
 } // namespace

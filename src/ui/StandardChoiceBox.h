@@ -8,7 +8,7 @@ class QWidget;
 
 namespace DialogParts {
 
-// A drop-down of ready-made entries for a type dialog, placed by the design's twips. It
+// A drop-down of ready-made entries for a type dialog, placed in twips. It
 // starts with nothing chosen; typing the first characters of an entry selects it (the
 // drop-down's own keyboard search), and its list is wide enough for the longest entry.
 QComboBox* StandardChoiceBox(QWidget* parent, const char* name, const QStringList& entries,
