@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation sound-theme-freedesktop qt6-qpa-plugins
   # tests: a private CUPS server with a PDF queue, PDF inspection, a display
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
-  xvfb xauth x11-utils xdotool imagemagick desktop-file-utils dpkg-dev
+  xvfb xauth x11-utils xdotool imagemagick desktop-file-utils dpkg-dev openbox
   # hardening: clang with sanitizers and libFuzzer
   clang-14 libclang-rt-14-dev
 )
