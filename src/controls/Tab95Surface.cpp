@@ -2,6 +2,7 @@
 
 #include "ControlLook.h"
 #include "EditKeyEvents.h"
+#include "Tab95Accessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@ Tab95Surface::Tab95Surface(QWidget* parent)
     : QWidget(parent), backColor_(ControlLook::ButtonFace()),
       foreColor_(ControlLook::ButtonText()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Tab95Accessible::Install();
 }
 
 void Tab95Surface::Cls() {
@@ -54,4 +56,22 @@ void Tab95Surface::mousePressEvent(QMouseEvent* event) {
     const double scale = TwipsPerPixel();
     Q_EMIT MouseDown(event->button(), EditKeyEvents::ShiftState(event->modifiers()),
                      float(event->position().x() * scale), float(event->position().y() * scale));
+}
+
+void Tab95Surface::SetTabs(const QList<Tab>& tabs, int current) {
+    const int before = currentTab_;
+    tabs_ = tabs;
+    currentTab_ = current >= 1 && current <= tabs.size() ? current : 0;
+    if (currentTab_ != before) {
+        Tab95Accessible::NotifyCurrentTabChanged(this, before, currentTab_);
+    }
+}
+
+void Tab95Surface::PressTab(int n) {
+    if (n < 1 || n > tabs_.size()) {
+        return;
+    }
+    const QPointF middle = QRectF(tabs_[n - 1].rect).center();
+    const double scale = TwipsPerPixel();
+    Q_EMIT MouseDown(Qt::LeftButton, 0, float(middle.x() * scale), float(middle.y() * scale));
 }

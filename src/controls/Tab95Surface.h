@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 // The drawing surface of the tab strip. What is drawn goes into a persistent image that the
@@ -22,6 +25,20 @@ public:
     // Exact twips per pixel at the surface's logical dpi.
     double TwipsPerPixel() const;
 
+    // One drawn tab: its caption and where it is drawn, in the surface's pixels.
+    struct Tab {
+        QString caption;
+        QRect rect;
+    };
+    // What the strip shows, recorded each time it is drawn so that assistive tools can read
+    // the tabs out of the picture; current is 1..count, 0 when no tab is current.
+    void SetTabs(const QList<Tab>& tabs, int current);
+    const QList<Tab>& Tabs() const { return tabs_; }
+    int CurrentTab() const { return currentTab_; }
+    // Presses tab n (1..count) as a left mouse button press on its middle would, so the host
+    // switches pages exactly as it does for the mouse.
+    void PressTab(int n);
+
 Q_SIGNALS:
     // Any mouse button pressed on the surface, at x and y in twips; shift: 1 Shift, 2 Ctrl,
     // 4 Alt.
@@ -36,4 +53,6 @@ private:
     QImage image_;
     QColor backColor_;
     QColor foreColor_;
+    QList<Tab> tabs_;
+    int currentTab_ = 0;
 };

@@ -149,7 +149,29 @@ void basTAB95::ShowTab(Tab95Surface& surface, const QList<QWidget*>& pages, qint
     if (currTab >= 1 && currTab <= count) {
         DrawSelectedTab(painter, surface, pages, currTab, captions);
     }
+    RecordTabs(surface, count, currTab, captions);
     surface.update();
+}
+
+void basTAB95::RecordTabs(Tab95Surface& surface, qint16 count, qint16 currTab,
+                          const QStringList& captions) const {
+    const double scale = surface.TwipsPerPixel();
+    const auto px = [scale](double twips) { return int(std::lround(twips / scale)); };
+    const double p = p_;
+    QList<Tab95Surface::Tab> tabs;
+    for (int n = 1; n <= count; ++n) {
+        double left = TabLeft(surface, captions, n);
+        double right = left + CaptionWidth(surface, captions, n) + tabSpace_;
+        double top = tabIndent_;
+        if (n == currTab) {
+            left -= 3 * p;
+            right += 3 * p;
+            top = p;
+        }
+        tabs.append({captions.value(n - 1),
+                     QRect(QPoint(px(left), px(top)), QPoint(px(right), px(tabHeight_)))});
+    }
+    surface.SetTabs(tabs, currTab);
 }
 
 void basTAB95::DrawTabs(QPainter& painter, Tab95Surface& surface, const QList<QWidget*>& pages,

@@ -38,6 +38,9 @@ private:
                   qint16 count, qint16 currTab, const QStringList& captions);
     void DrawSelectedTab(QPainter& painter, Tab95Surface& surface, const QList<QWidget*>& pages,
                          qint16 currTab, const QStringList& captions);
+    // Tells the surface which tabs it shows and where, for assistive tools.
+    void RecordTabs(Tab95Surface& surface, qint16 count, qint16 currTab,
+                    const QStringList& captions) const;
     double CaptionWidth(const Tab95Surface& surface, const QStringList& captions, int n) const;
     double TabLeft(const Tab95Surface& surface, const QStringList& captions, int n) const;
 

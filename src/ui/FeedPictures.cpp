@@ -103,4 +103,17 @@ QPixmap FeedMethod(int method, int sizePixels) {
     return pixmap;
 }
 
+QString FaceDescription(int face) {
+    return face == 0 ? QStringLiteral("Face up") : QStringLiteral("Face down");
+}
+
+QString FeedMethodDescription(int method) {
+    const int inSet = method % 6;
+    const QString how = inSet < 3 ? QStringLiteral("upright") : QStringLiteral("wide");
+    static const char* const kWhere[] = {"at the left", "in the middle", "at the right"};
+    return QStringLiteral("Feed %1 %2, %3")
+        .arg(how, QString::fromLatin1(kWhere[inSet % 3]),
+             method < 6 ? QStringLiteral("face up") : QStringLiteral("face down"));
+}
+
 } // namespace FeedPictures

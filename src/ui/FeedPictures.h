@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 // The pictures of the Options page's face and feed-method buttons, drawn in code.
 namespace FeedPictures {
@@ -12,5 +13,10 @@ QPixmap Face(int face, int sizePixels);
 // stands the envelope upright, the second (3-5, 9-11) lays it wide; within a row it sits
 // at the left, middle or right of the feed path. An arrow below points into the printer.
 QPixmap FeedMethod(int method, int sizePixels);
+
+// What each picture shows, in words, for those who cannot see it: "Face up", "Face down";
+// "Feed upright at the left, face up", "Feed wide in the middle, face down", ...
+QString FaceDescription(int face);
+QString FeedMethodDescription(int method);
 
 } // namespace FeedPictures

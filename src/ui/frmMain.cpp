@@ -126,6 +126,7 @@ void frmMain::ConnectHandlers() {
         mnuPopupHelp = &menu;
         menu.setObjectName(QStringLiteral("mnuPopupHelp"));
         menu.setTitle(QStringLiteral("PopupHelp"));
+        menu.setAccessibleName(QStringLiteral("Help"));
         menu.addAction(QStringLiteral("&Help on the web..."), this, [this] { HelpWebClick(); })
             ->setObjectName(QStringLiteral("mnuHelpWeb"));
         menu.addSeparator();

@@ -155,6 +155,8 @@ private:
     void BuildEnvelopesPage(QWidget* page);
     void BuildLabelsPage(QWidget* page);
     void BuildOptionsPage(QWidget* page);
+    // Gives every control a name that a screen reader says.
+    void NameControls();
     void ConnectHandlers();
     void Load();
     void Unload();

@@ -33,6 +33,7 @@ void frmMain::ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuPopupFavorites"));
     menu.setTitle(QStringLiteral("PopupFavorites"));
+    menu.setAccessibleName(button->accessibleName());
     mnuPopupFavorites = &menu;
     BuildFavoritesMenu();
     FavoriteTextBox = box;

@@ -118,6 +118,7 @@ void frmMain::BuildControls() {
     BuildEnvelopesPage(Tab95Page[0]);
     BuildLabelsPage(Tab95Page[1]);
     BuildOptionsPage(Tab95Page[2]);
+    NameControls();
 
     // The tab order follows the order of creation: pages first, then the buttons.
     cmdPrint->raise();

@@ -1,0 +1,9 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// Names a control for assistive tools (screen readers). A control made of an outer box and
+// an inner field that takes the focus (the input boxes, the check box) names both, so the
+// name is said whichever of the two the tool lands on.
+void SetAccessibleName(QWidget* control, const QString& name);
