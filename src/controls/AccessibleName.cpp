@@ -27,11 +27,27 @@ void SetAccessibleName(QWidget* control, const QString& name) {
         inner->setAccessibleName(name);
     }
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        ComboBoxAccessible::Install();
         combo->view()->setAccessibleName(name);
+        ComboBoxAccessible::Adopt(combo);
         NameScrollBars(combo->view(), name);
     }
     if (auto* area = qobject_cast<QAbstractScrollArea*>(inner ? inner : control)) {
         NameScrollBars(area, name);
     }
+}
+
+QString NameOfCaption(const QString& caption) {
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one ampersand; a lone "&" marks the access key.
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        name += caption[i];
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
 }

@@ -70,9 +70,13 @@ QAccessibleInterface* Factory(const QString& key, QObject* object) {
 
 namespace ComboBoxAccessible {
 
-void Install() {
+void Adopt(QComboBox* combo) {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(Factory); });
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo);
+    if (made && !dynamic_cast<NamedComboBox*>(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 } // namespace ComboBoxAccessible

@@ -5,9 +5,13 @@
 // printer", and the name would change with every choice. A drop-down list given an
 // accessible name gets this interface instead: the name is the given one, the chosen entry
 // is the value, and the list of entries and the open action are as Qt's own.
+class QComboBox;
+
 namespace ComboBoxAccessible {
 
-// Registers the interface factory with Qt; safe to call more than once.
-void Install();
+// Gives combo, which must have its accessible name already, this interface: registers the
+// factory once and drops an interface Qt made for it earlier (a list inside one of Qt's own
+// dialogs can be asked for one while the dialog is built).
+void Adopt(QComboBox* combo);
 
 } // namespace ComboBoxAccessible

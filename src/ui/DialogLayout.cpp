@@ -1,5 +1,6 @@
 #include "DialogLayout.h"
 
+#include "controls/AccessibleName.h"
 #include "controls/ZEPTextBox.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy, const Dial
     // The input boxes take focus through their inner edit field, which the access key needs.
     if (buddy) {
         label->setBuddy(buddy->focusProxy() ? buddy->focusProxy() : buddy);
+        SetAccessibleName(buddy, NameOfCaption(text));
     }
     label->adjustSize();
     label->move(twips.X(left), twips.Y(top));

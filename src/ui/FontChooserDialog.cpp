@@ -1,11 +1,17 @@
 #include "FontChooserDialog.h"
 
+#include "controls/AccessibleName.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -79,6 +85,7 @@ FontChooserDialog::FontChooserDialog(QWidget* owner) : QDialog(owner) {
     fontPanel_->setWindowFlags(Qt::Widget);
     // Esc inside the panel ends the panel's own dialog loop; let it end this one.
     connect(fontPanel_, &QDialog::rejected, this, &QDialog::reject);
+    NameFontPanel();
 
     cmdColor_ = new QPushButton(tr("C&olor..."), this);
     connect(cmdColor_, &QPushButton::clicked, this, &FontChooserDialog::PickColor);
@@ -99,6 +106,36 @@ FontChooserDialog::FontChooserDialog(QWidget* owner) : QDialog(owner) {
     layout->addWidget(fontPanel_);
     layout->addLayout(bottom);
     SetColor(color_);
+}
+
+void FontChooserDialog::NameFontPanel() {
+    fontPanel_->setAccessibleName(tr("Font"));
+    // Qt's panel ties its captions to its fields for the access keys only. Each caption
+    // heads a column of its grid: the caption, a field and, for face, style and size, a list
+    // under it. The field takes the caption's name and the list the same with " list".
+    auto* grid = qobject_cast<QGridLayout*>(fontPanel_->layout());
+    for (QLabel* label : fontPanel_->findChildren<QLabel*>()) {
+        if (!label->buddy()) {
+            continue;
+        }
+        const QString name = NameOfCaption(label->text());
+        SetAccessibleName(label->buddy(), name);
+        const int at = grid ? grid->indexOf(label) : -1;
+        if (at < 0) {
+            continue;
+        }
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        for (int below = row + 1; below < grid->rowCount(); ++below) {
+            QLayoutItem* item = grid->itemAtPosition(below, column);
+            QWidget* widget = item ? item->widget() : nullptr;
+            if (qobject_cast<QLineEdit*>(widget)) {
+                SetAccessibleName(widget, name);
+            } else if (qobject_cast<QListView*>(widget)) {
+                SetAccessibleName(widget, name + tr(" list"));
+            }
+        }
+    }
 }
 
 void FontChooserDialog::SetCurrentFont(const QFont& font) {

@@ -28,6 +28,8 @@ public:
 
 private:
     void PickColor();
+    // Names the fields and lists of Qt's font panel for screen readers.
+    void NameFontPanel();
 
     QFontDialog* fontPanel_ = nullptr;
     QPushButton* cmdColor_ = nullptr;

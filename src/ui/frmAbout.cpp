@@ -85,6 +85,7 @@ void frmAbout::BuildControls() {
     setFixedSize(twips.X(4725), twips.Y(2835));
 
     imgIcon = Named(new QLabel(this), "imgIcon");
+    imgIcon->setAccessibleName(tr("Program icon"));
     imgIcon->setGeometry(twips.Rect(180, 270, 480, 480));
     imgIcon->setAlignment(Qt::AlignCenter);
 

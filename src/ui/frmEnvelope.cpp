@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "StandardChoiceBox.h"
 #include "catalog/EnvelopeSizes.h"
+#include "controls/AccessibleName.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basEnvelope.h"
 
@@ -37,6 +38,12 @@ void frmEnvelope::BuildControls() {
     Caption(fraDelivery, tr("From &Left:"), txtDeliveryLeft, twips, 180, 360);
     txtDeliveryTop = NumberBox(fraDelivery, "txtDeliveryTop", twips, 1080, 720, 1005);
     Caption(fraDelivery, tr("From &Top:"), txtDeliveryTop, twips, 180, 810);
+
+    // The two frames repeat their captions; the names say which address each box places.
+    SetAccessibleName(txtReturnLeft, QStringLiteral("Return address from left"));
+    SetAccessibleName(txtReturnTop, QStringLiteral("Return address from top"));
+    SetAccessibleName(txtDeliveryLeft, QStringLiteral("Delivery address from left"));
+    SetAccessibleName(txtDeliveryTop, QStringLiteral("Delivery address from top"));
 
     fraSize = Frame(this, tr("Envelope Size"), twips, 180, 1890, 2265, 1365);
     txtHeight = NumberBox(fraSize, "txtHeight", twips, 1080, 360, 1005);

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "TabbedListWidget.h"
+#include "controls/AccessibleName.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "core/ListUtil.h"
 #include "core/TextUtil.h"
@@ -97,6 +98,10 @@ void frmFavorites::BuildControls() {
     // height from changing with the scroll range, which would lay the list out again.
     lstAddresses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstAddresses->setGeometry(twips.Rect(0, kListTop, 6045, 3255));
+
+    // Neither has a caption on screen; these say what they hold.
+    SetAccessibleName(txtAddress, QStringLiteral("Address"));
+    SetAccessibleName(lstAddresses, QStringLiteral("Favorite addresses"));
 
     QWidget::setTabOrder(txtAddress, cmdSelect);
     QWidget::setTabOrder(cmdSelect, cmdDelete);

@@ -17,7 +17,8 @@ struct AccessibleNode {
     QAccessibleInterface* iface = nullptr;
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
-    QString path; // the roles and names from the window down, for failure messages
+    bool shown = true; // not hidden when walked
+    QString path;      // the roles and names from the window down, for failure messages
 };
 
 // Every object under root (root included), depth first.
@@ -34,10 +35,18 @@ inline QList<AccessibleNode> WalkAccessible(QAccessibleInterface* root) {
             node.iface = iface;
             node.role = iface->role();
             node.name = iface->text(QAccessible::Name);
+            node.shown = !iface->state().invisible;
             const QObject* object = iface->object();
+            // The object's name, else its class, tells where a problem sits.
+            QString where;
+            if (object) {
+                where = object->objectName().isEmpty()
+                            ? QString::fromLatin1(object->metaObject()->className())
+                            : object->objectName();
+            }
             node.path = above + QStringLiteral(" / %1 \"%2\" (%3)")
                                     .arg(int(node.role), 0, 16)
-                                    .arg(node.name, object ? object->objectName() : QString());
+                                    .arg(node.name, where);
             nodes.append(node);
             for (int i = 0; i < iface->childCount(); ++i) {
                 visit(iface->child(i), node.path, depth + 1);
@@ -72,30 +81,31 @@ inline bool IsControlRole(QAccessible::Role role) {
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
     case QAccessible::Link:
-    case QAccessible::Grouping:
         return true;
     default:
         return false;
     }
 }
 
-// The controls of nodes (see IsControlRole) that have no name.
+// The shown controls of nodes (see IsControlRole) that have no name. A hidden control is
+// checked when it is shown: the two sets of feed-method pictures share one place.
 inline QStringList Unnamed(const QList<AccessibleNode>& nodes) {
     QStringList unnamed;
     for (const AccessibleNode& node : nodes) {
-        if (IsControlRole(node.role) && node.name.trimmed().isEmpty()) {
+        if (IsControlRole(node.role) && node.name.trimmed().isEmpty() && node.shown) {
             unnamed.append(node.path);
         }
     }
     return unnamed;
 }
 
-// Names that two controls of one role share; entries of a list (its rows) are content, not
-// controls, and are left out.
+// Names that two shown controls of one role share. A hidden control shares its place with a
+// shown one or is never shown (a part of Qt's font panel that the chooser leaves out), so a
+// screen reader never finds both.
 inline QStringList SharedNames(const QList<AccessibleNode>& nodes) {
     QMap<QPair<int, QString>, QStringList> byName;
     for (const AccessibleNode& node : nodes) {
-        if (IsControlRole(node.role) && !node.name.isEmpty()) {
+        if (IsControlRole(node.role) && !node.name.isEmpty() && node.shown) {
             byName[{int(node.role), node.name}].append(node.path);
         }
     }

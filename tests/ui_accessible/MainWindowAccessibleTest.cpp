@@ -63,6 +63,12 @@ using MainWindowAccessibleTest = MainWindowFixture;
 TEST_F(MainWindowAccessibleTest, EveryControlHasANameOfItsOwn) {
     frmMain& w = Open();
     w.show();
+    // Face down shows the other six feed-method pictures.
+    w.optFace[1]->click();
+    const QList<AccessibleNode> faceDown = WalkAccessible(&w);
+    EXPECT_EQ(Lines(Unnamed(faceDown)), "");
+    EXPECT_EQ(Lines(SharedNames(faceDown)), "");
+    w.optFace[0]->click();
     const QList<AccessibleNode> nodes = WalkAccessible(&w);
     EXPECT_EQ(Lines(Unnamed(nodes)), "");
     EXPECT_EQ(Lines(SharedNames(nodes)), "");

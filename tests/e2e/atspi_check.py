@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""What a screen reader finds of the running program's main window through the desktop's
+accessibility bus (AT-SPI): every control named, no two of one role alike, the tab strip a
+page tab list whose tabs are selected through their action, and the Close button pressed
+the same way. Usage: atspi_check.py PID. Exit 0 passed, 1 failed."""
+
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# get_action_name is marked deprecated yet is the only way to read an action's
+# untranslated name, which is what is matched here.
+warnings.simplefilter("ignore", DeprecationWarning)
+
+CONTROL_ROLES = {
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX,
+    Atspi.Role.RADIO_BUTTON, Atspi.Role.COMBO_BOX, Atspi.Role.TEXT, Atspi.Role.ENTRY,
+    Atspi.Role.SPIN_BUTTON, Atspi.Role.PAGE_TAB, Atspi.Role.PAGE_TAB_LIST,
+}
+
+EXPECTED = [
+    (Atspi.Role.TEXT, "Delivery Address"),
+    (Atspi.Role.TEXT, "Number to print"),
+    (Atspi.Role.TEXT, "Start at column"),
+    (Atspi.Role.PUSH_BUTTON, "Return address favorites"),
+    (Atspi.Role.PUSH_BUTTON, "Delivery address font"),
+    (Atspi.Role.COMBO_BOX, "Envelope printer"),
+    (Atspi.Role.CHECK_BOX, "Feed upright at the left, face up"),
+    (Atspi.Role.PAGE_TAB, "Options"),
+]
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message)
+
+
+def wait_for(predicate, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = predicate()
+        except GLib.Error:
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def main_frame(app):
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and child.get_name() == "Plimbo":
+            return child
+    return None
+
+
+def walk(node, nodes, depth=0):
+    if node is None or depth > 40:
+        return
+    nodes.append(node)
+    for i in range(node.get_child_count()):
+        walk(node.get_child_at_index(i), nodes, depth + 1)
+
+
+def states(node):
+    return node.get_state_set()
+
+
+def press(node):
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i) == "Press":
+            node.do_action(i)
+            return
+    fail("%s has no Press action" % node.get_name())
+
+
+def selected_tabs(tabs):
+    return [t.get_name() for t in tabs if states(t).contains(Atspi.StateType.SELECTED)]
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = wait_for(lambda: application(pid), 20)
+    if app is None:
+        fail("the program did not appear on the accessibility bus")
+        return
+    frame = wait_for(lambda: main_frame(app), 10)
+    if frame is None:
+        fail("no window named Plimbo")
+        return
+
+    nodes = []
+    walk(frame, nodes)
+    controls = [(n.get_role(), n.get_name()) for n in nodes if n.get_role() in CONTROL_ROLES]
+    print("controls found: %d" % len(controls))
+    for role, name in controls:
+        if not name.strip():
+            fail("a %s without a name" % role.value_nick)
+    seen = set()
+    for control in controls:
+        if control[1] and control in seen:
+            fail("two %ss named %r" % (control[0].value_nick, control[1]))
+        seen.add(control)
+    for control in EXPECTED:
+        if control not in seen:
+            fail("no %s named %r" % (control[0].value_nick, control[1]))
+
+    lists = [n for n in nodes if n.get_role() == Atspi.Role.PAGE_TAB_LIST]
+    if len(lists) != 1:
+        fail("%d page tab lists" % len(lists))
+        return
+    tabs = [lists[0].get_child_at_index(i) for i in range(lists[0].get_child_count())]
+    names = [t.get_name() for t in tabs]
+    if names != ["Envelopes", "Labels", "Options"]:
+        fail("page tabs %r" % names)
+        return
+    if not all(states(t).contains(Atspi.StateType.SELECTABLE) for t in tabs):
+        fail("a page tab that is not selectable")
+    if selected_tabs(tabs) != ["Envelopes"]:
+        fail("selected at start: %r" % selected_tabs(tabs))
+
+    press(tabs[1])
+    if not wait_for(lambda: selected_tabs(tabs) == ["Labels"], 5):
+        fail("after pressing Labels, selected: %r" % selected_tabs(tabs))
+
+    close = [n for n in nodes
+             if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "Close"]
+    if len(close) != 1:
+        fail("%d Close buttons" % len(close))
+        return
+    press(close[0])
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except GLib.Error as error:
+        fail("accessibility bus error: %s" % error.message)
+    sys.exit(1 if failures else 0)
