@@ -15,9 +15,9 @@ PROGRAM="$BUILD_DIR/src/app/plimbo"
 CHECK="$ROOT/tests/e2e/atspi_check.py"
 PYTHON=/usr/bin/python3
 
-for tool in Xvfb dbus-daemon; do
+for tool in Xvfb dbus-daemon pgrep; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb, dbus-daemon)"
+    echo "SKIP: $tool is not installed (packages xvfb, dbus-daemon, procps)"
     exit 77
   fi
 done

@@ -15,7 +15,7 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
   xvfb xauth x11-utils xdotool imagemagick desktop-file-utils dpkg-dev openbox
   # tests: what a screen reader sees, through a private D-Bus session and AT-SPI
-  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 procps
   # hardening: clang with sanitizers and libFuzzer
   clang-14 libclang-rt-14-dev
 )
