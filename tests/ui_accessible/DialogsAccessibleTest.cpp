@@ -57,12 +57,14 @@ protected:
              {{QAccessible::EditableText, "Envelope Name"},
               {QAccessible::EditableText, "Return address from left"},
               {QAccessible::EditableText, "Delivery address from top"},
-              {QAccessible::EditableText, "Height"}}},
+              {QAccessible::EditableText, "Height"},
+              {QAccessible::ComboBox, "Standard size"}}},
             {"label type",
              [this] { return std::make_unique<frmLabel>(labels, prompts, shell); },
              {{QAccessible::EditableText, "Label Name"},
               {QAccessible::EditableText, "Columns per page"},
-              {QAccessible::EditableText, "Top margin"}}},
+              {QAccessible::EditableText, "Top margin"},
+              {QAccessible::ComboBox, "Standard sheet"}}},
         };
     }
 
