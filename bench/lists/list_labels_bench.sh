@@ -32,14 +32,19 @@ printf '[Plimbo]\r\nLabelName=Address 30\r\nLabelPrinter=Save as PDF\r\n' >"$DAT
 OUT="$WORK/labels.pdf"
 # Best of three runs: the machine is shared.
 best_time=""
+best_cpu=""
 best_kb=""
 for run in 1 2 3; do
   rm -f "$OUT"
-  APPDATA="$WORK/appdata" /usr/bin/time -f "%e %M" -o "$WORK/time.txt" \
+  APPDATA="$WORK/appdata" /usr/bin/time -f "%e %M %U %S" -o "$WORK/time.txt" \
     "$PLIMBO" --print-labels "$WORK/rows.csv" --pdf "$OUT" >"$WORK/out.txt"
-  read -r seconds kb <"$WORK/time.txt"
+  read -r seconds kb user sys <"$WORK/time.txt"
+  cpu="$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')"
   if [ -z "$best_time" ] || awk -v a="$seconds" -v b="$best_time" 'BEGIN { exit !(a < b) }'; then
     best_time="$seconds"
+  fi
+  if [ -z "$best_cpu" ] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then
+    best_cpu="$cpu"
   fi
   if [ -z "$best_kb" ] || [ "$kb" -lt "$best_kb" ]; then
     best_kb="$kb"
@@ -50,9 +55,11 @@ done
 
 cat "$WORK/out.txt"
 pages="$(pdfinfo "$OUT" | awk '/^Pages:/ { print $2 }')"
-found="$(pdftotext "$OUT" - | grep -c '^Guest Person[0-9]\{6\}$' || true)"
+# Every name once (pdftotext may join the labels of a row into one line).
+found="$(pdftotext "$OUT" - | grep -o 'Person[0-9]\{6\}' | sort -u | wc -l)"
 size_kb="$(( $(stat -c %s "$OUT") / 1024 ))"
 echo "rows: $ROWS  pages: $pages  PDF: ${size_kb} kB  addresses found by pdftotext: $found"
-echo "wall time (best of 3): ${best_time} s (goal < 2 s)"
+echo "wall time (best of 3): ${best_time} s (goal < 2 s); CPU time (user + system, best of 3): ${best_cpu} s"
+echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "peak resident memory (least of 3): $(( best_kb / 1024 )) MB (goal < 150 MB)"
 [ "$found" -eq "$ROWS" ] || { echo "pdftotext did not find every address" >&2; exit 1; }

@@ -113,30 +113,36 @@ public:
                 std::string name = run.benchmark_name();
                 name.erase(0, name.find('/') + 1); // "BM_Render/LabelsBare" -> "LabelsBare"
                 realTime[name] = run.GetAdjustedRealTime();
+                cpuTime[name] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Wall time, and CPU time, which a machine shared with other work disturbs less.
     void PrintRatios() const {
-        for (const char* job : {"Envelope", "Labels"}) {
-            const auto program = realTime.find(std::string(job) + "Program");
-            const auto bare = realTime.find(std::string(job) + "Bare");
-            if (program != realTime.end() && bare != realTime.end() && bare->second > 0) {
-                std::printf("%s: program / bare QPdfWriter drawText wall time = %.2f (goal %s)\n",
-                            job, program->second / bare->second,
-                            std::string(job) == "Labels" ? "at most 0.80" : "at most 1.50");
+        for (const auto* times : {&realTime, &cpuTime}) {
+            const char* what = times == &realTime ? "wall" : "CPU";
+            for (const char* job : {"Envelope", "Labels"}) {
+                const auto program = times->find(std::string(job) + "Program");
+                const auto bare = times->find(std::string(job) + "Bare");
+                if (program != times->end() && bare != times->end() && bare->second > 0) {
+                    std::printf("%s: program / bare QPdfWriter drawText %s time = %.2f (goal %s)\n",
+                                job, what, program->second / bare->second,
+                                std::string(job) == "Labels" ? "at most 0.80" : "at most 1.50");
+                }
             }
-        }
-        const auto runs = realTime.find("LabelsGlyphRuns");
-        const auto bare = realTime.find("LabelsBare");
-        if (runs != realTime.end() && bare != realTime.end() && bare->second > 0) {
-            std::printf("Labels: bare glyph runs / bare drawText wall time = %.2f\n",
-                        runs->second / bare->second);
+            const auto runs = times->find("LabelsGlyphRuns");
+            const auto bare = times->find("LabelsBare");
+            if (runs != times->end() && bare != times->end() && bare->second > 0) {
+                std::printf("Labels: bare glyph runs / bare drawText %s time = %.2f\n", what,
+                            runs->second / bare->second);
+            }
         }
     }
 
     std::map<std::string, double> realTime;
+    std::map<std::string, double> cpuTime;
 };
 
 } // namespace

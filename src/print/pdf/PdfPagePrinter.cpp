@@ -1,5 +1,6 @@
 #include "PdfPagePrinter.h"
 
+#include "GlyphRunCache.h"
 #include "PdfJob.h"
 #include "PrinterFonts.h"
 #include "core/Units.h"
@@ -30,6 +31,8 @@ struct PdfPagePrinter::Document {
     QBuffer buffer{&bytes};
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
+    // The lines drawn so far, laid out for this document's device.
+    GlyphRunCache lines;
     int pageCount = 1;
     int firstOrientation = kPortrait;
 };
@@ -146,6 +149,7 @@ QPainter& PdfPagePrinter::PageForOutput() {
         if (!document->painter.begin(document->writer.get())) {
             throw PrintError(QStringLiteral("The printer could not start a document."));
         }
+        document->lines.Reset(document->painter.device());
         document->firstOrientation = orientation_;
         document_ = std::move(document);
     }
@@ -162,19 +166,25 @@ QPainter& PdfPagePrinter::PageForOutput() {
 
 void PdfPagePrinter::Print(const QString& text) {
     QPainter& painter = PageForOutput();
-    const QFontMetricsF metrics(font_, document_->writer.get());
-    painter.setFont(font_);
-    painter.setPen(foreColor_);
-    painter.drawText(QPointF(currentX_, currentY_ + metrics.ascent()), text);
+    if (painter.pen().color() != foreColor_) {
+        painter.setPen(foreColor_);
+    }
+    // A line is shaped once per font and drawn from its glyph runs wherever it repeats (the
+    // same address on every label): drawText would lay it out again for every label.
+    GlyphRunCache& lines = document_->lines;
+    const QPointF topLeft(currentX_, currentY_);
+    for (const QGlyphRun& run : lines.Runs(font_, text)) {
+        painter.drawGlyphRun(topLeft, run);
+    }
     // The next line starts at the left edge, one line lower.
     currentX_ = 0;
-    currentY_ += float(metrics.lineSpacing());
+    currentY_ += float(lines.MetricsOf(font_).lineSpacing);
 }
 
 float PdfPagePrinter::TextHeight(const QString& /*text*/) {
     // Every line of a font is equally high, an empty one too.
     if (document_) {
-        return float(QFontMetricsF(font_, document_->writer.get()).lineSpacing());
+        return float(document_->lines.MetricsOf(font_).lineSpacing);
     }
     QBuffer nowhere;
     QPdfWriter sameDevice(&nowhere);

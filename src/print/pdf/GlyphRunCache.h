@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QPaintDevice;
+
+// Lines of text laid out once per font and device and kept as glyph runs, so a line that
+// repeats (the same address on every label, the city line of many) is drawn again without
+// being shaped again. Runs are placed with the line's top-left corner at (0, 0).
+class GlyphRunCache {
+public:
+    // Lines kept per font; past this the font's lines are dropped and laid out anew, so a
+    // long list of different addresses keeps memory flat.
+    static constexpr qsizetype kMaxLinesPerFont = 4096;
+
+    // Empties the cache and lays out lines for device from now on (its resolution sets the
+    // glyph positions). Called for every new document.
+    void Reset(QPaintDevice* device);
+
+    // The metrics of font on the device, kept per font.
+    struct Metrics {
+        qreal ascent = 0;
+        qreal lineSpacing = 0;
+    };
+    const Metrics& MetricsOf(const QFont& font);
+    // The glyph runs of one line in font, laid out on first use.
+    const QList<QGlyphRun>& Runs(const QFont& font, const QString& text);
+
+    // Lines laid out so far (for tests and benchmarks).
+    qsizetype Layouts() const { return layouts_; }
+
+private:
+    struct FontLines {
+        Metrics metrics;
+        QHash<QString, QList<QGlyphRun>> lines;
+    };
+    FontLines& Entry(const QFont& font);
+
+    QPaintDevice* device_ = nullptr;
+    QHash<QString, FontLines> fonts_; // by QFont::key()
+    QFont lastFont_;                  // the font of last_, compared before building a key
+    FontLines* last_ = nullptr;
+    qsizetype layouts_ = 0;
+};
