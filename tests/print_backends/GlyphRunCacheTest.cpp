@@ -28,32 +28,41 @@ protected:
     QFont arial{QStringLiteral("Arial")};
 };
 
-TEST_F(GlyphRunCacheTest, ALineIsLaidOutOncePerFontAndDevice) {
+// The runs of a line that was asked for before (the first time gives none).
+const QList<QGlyphRun>& Repeated(GlyphRunCache& cache, const QFont& font, const QString& text) {
+    cache.RunsIfRepeated(font, text);
+    const QList<QGlyphRun>* runs = cache.RunsIfRepeated(font, text);
+    static const QList<QGlyphRun> kNone;
+    return runs != nullptr ? *runs : kNone;
+}
+
+TEST_F(GlyphRunCacheTest, ALineIsLaidOutOnceItRepeatsOncePerFontAndDevice) {
     const QString line = QStringLiteral("Springfield, IL 62704");
-    EXPECT_FALSE(cache.Runs(arial, line).isEmpty());
-    cache.Runs(arial, line);
-    cache.Runs(arial, line);
+    EXPECT_EQ(cache.RunsIfRepeated(arial, line), nullptr); // first time: drawn as text
+    EXPECT_EQ(cache.Layouts(), 0);
+    ASSERT_NE(cache.RunsIfRepeated(arial, line), nullptr);
+    EXPECT_FALSE(cache.RunsIfRepeated(arial, line)->isEmpty());
     EXPECT_EQ(cache.Layouts(), 1);
 
     QFont bold = arial;
     bold.setBold(true);
     QFont underlined = arial;
     underlined.setUnderline(true);
-    cache.Runs(bold, line);
+    EXPECT_EQ(cache.RunsIfRepeated(bold, line), nullptr); // another font: seen anew
+    Repeated(cache, bold, line);
     EXPECT_EQ(cache.Layouts(), 2);
-    ASSERT_FALSE(cache.Runs(underlined, line).isEmpty());
-    EXPECT_TRUE(cache.Runs(underlined, line).first().underline());
-    EXPECT_FALSE(cache.Runs(arial, line).first().underline());
+    ASSERT_FALSE(Repeated(cache, underlined, line).isEmpty());
+    EXPECT_TRUE(cache.RunsIfRepeated(underlined, line)->first().underline());
+    EXPECT_FALSE(cache.RunsIfRepeated(arial, line)->first().underline());
     EXPECT_EQ(cache.Layouts(), 3); // back to Arial: nothing laid out again
 
     cache.Reset(&writer);
-    cache.Runs(arial, line);
-    EXPECT_EQ(cache.Layouts(), 4);
-    EXPECT_TRUE(cache.Runs(arial, QString()).isEmpty());
+    EXPECT_EQ(cache.RunsIfRepeated(arial, line), nullptr);
+    EXPECT_TRUE(Repeated(cache, arial, QString()).isEmpty());
 }
 
 TEST_F(GlyphRunCacheTest, RunsStandWithTheLinesTopLeftCornerAtTheOrigin) {
-    const QList<QGlyphRun> runs = cache.Runs(arial, QStringLiteral("Ann"));
+    const QList<QGlyphRun> runs = Repeated(cache, arial, QStringLiteral("Ann"));
     ASSERT_EQ(runs.size(), 1);
     const QFontMetricsF metrics(arial, &writer);
     EXPECT_NEAR(runs.first().positions().first().x(), 0.0, 1.0);
@@ -64,10 +73,10 @@ TEST_F(GlyphRunCacheTest, RunsStandWithTheLinesTopLeftCornerAtTheOrigin) {
 
 TEST_F(GlyphRunCacheTest, AFontsLinesAreDroppedPastTheLimitAndLaidOutAgain) {
     for (qsizetype i = 0; i <= GlyphRunCache::kMaxLinesPerFont; ++i) {
-        cache.Runs(arial, QString::number(i));
+        Repeated(cache, arial, QString::number(i));
     }
     const qsizetype layouts = cache.Layouts();
-    cache.Runs(arial, QStringLiteral("0"));
+    Repeated(cache, arial, QStringLiteral("0"));
     EXPECT_EQ(cache.Layouts(), layouts + 1);
 }
 

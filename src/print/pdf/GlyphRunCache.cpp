@@ -32,11 +32,18 @@ const GlyphRunCache::Metrics& GlyphRunCache::MetricsOf(const QFont& font) {
     return Entry(font).metrics;
 }
 
-const QList<QGlyphRun>& GlyphRunCache::Runs(const QFont& font, const QString& text) {
+const QList<QGlyphRun>* GlyphRunCache::RunsIfRepeated(const QFont& font, const QString& text) {
     FontLines& entry = Entry(font);
     auto it = entry.lines.constFind(text);
     if (it != entry.lines.constEnd()) {
-        return it.value();
+        return &it.value();
+    }
+    if (entry.seenOnce.size() >= kMaxLinesPerFont) {
+        entry.seenOnce.clear();
+    }
+    if (!entry.seenOnce.remove(text)) {
+        entry.seenOnce.insert(text);
+        return nullptr;
     }
     if (entry.lines.size() >= kMaxLinesPerFont) {
         entry.lines.clear();
@@ -52,5 +59,5 @@ const QList<QGlyphRun>& GlyphRunCache::Runs(const QFont& font, const QString& te
     }
     layout.endLayout();
     ++layouts_;
-    return entry.lines.insert(text, layout.glyphRuns()).value();
+    return &entry.lines.insert(text, layout.glyphRuns()).value();
 }

@@ -4,13 +4,17 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QPaintDevice;
 
 // Lines of text laid out once per font and device and kept as glyph runs, so a line that
 // repeats (the same address on every label, the city line of many) is drawn again without
-// being shaped again. Runs are placed with the line's top-left corner at (0, 0).
+// being shaped again. A line met for the first time is only noted: laying out and keeping
+// runs costs more than drawing it as text once, and most lines of a long list of
+// different addresses never come back. Runs are placed with the line's top-left corner at
+// (0, 0).
 class GlyphRunCache {
 public:
     // Lines kept per font; past this the font's lines are dropped and laid out anew, so a
@@ -27,8 +31,9 @@ public:
         qreal lineSpacing = 0;
     };
     const Metrics& MetricsOf(const QFont& font);
-    // The glyph runs of one line in font, laid out on first use.
-    const QList<QGlyphRun>& Runs(const QFont& font, const QString& text);
+    // The glyph runs of one line in font once it repeats: null the first time the line is
+    // asked for (the caller draws it as text), laid out the second time and kept.
+    const QList<QGlyphRun>* RunsIfRepeated(const QFont& font, const QString& text);
 
     // Lines laid out so far (for tests and benchmarks).
     qsizetype Layouts() const { return layouts_; }
@@ -37,6 +42,7 @@ private:
     struct FontLines {
         Metrics metrics;
         QHash<QString, QList<QGlyphRun>> lines;
+        QSet<QString> seenOnce; // asked for once, not laid out yet
     };
     FontLines& Entry(const QFont& font);
 

@@ -169,16 +169,22 @@ void PdfPagePrinter::Print(const QString& text) {
     if (painter.pen().color() != foreColor_) {
         painter.setPen(foreColor_);
     }
-    // A line is shaped once per font and drawn from its glyph runs wherever it repeats (the
-    // same address on every label): drawText would lay it out again for every label.
+    // A line that repeats (the same address on every label) is shaped once per font and
+    // drawn from its glyph runs: drawText would lay it out again for every label.
     GlyphRunCache& lines = document_->lines;
-    const QPointF topLeft(currentX_, currentY_);
-    for (const QGlyphRun& run : lines.Runs(font_, text)) {
-        painter.drawGlyphRun(topLeft, run);
+    const GlyphRunCache::Metrics& metrics = lines.MetricsOf(font_);
+    if (const QList<QGlyphRun>* runs = lines.RunsIfRepeated(font_, text)) {
+        const QPointF topLeft(currentX_, currentY_);
+        for (const QGlyphRun& run : *runs) {
+            painter.drawGlyphRun(topLeft, run);
+        }
+    } else {
+        painter.setFont(font_);
+        painter.drawText(QPointF(currentX_, currentY_ + metrics.ascent), text);
     }
     // The next line starts at the left edge, one line lower.
     currentX_ = 0;
-    currentY_ += float(lines.MetricsOf(font_).lineSpacing);
+    currentY_ += float(metrics.lineSpacing);
 }
 
 float PdfPagePrinter::TextHeight(const QString& /*text*/) {
