@@ -108,34 +108,39 @@ TEST_F(basTAB95Test, FirstTabIsDrawnInFrontOpeningIntoItsPage) {
     EXPECT_FALSE(pages[2]->isEnabled());
 }
 
+// Each press starts on a tab other than the one it should pick, so a press that does
+// nothing cannot pass for a hit; a miss starts where a near hit would have moved away from.
 TEST_F(basTAB95Test, PressesHitTabsWithinTheirEdges) {
     tabs.InitTabs(*surface, pages, 3, currTab, captions);
     const struct {
         int x, y;
         Qt::MouseButton button;
+        qint16 start;
         qint16 tab; // 0: nothing changes
     } cases[] = {
-        {Left(2) + 5, 2, Qt::LeftButton, 0},
-        {Left(2) + 5, 22, Qt::LeftButton, 0},
-        {Left(2) + 5, 3, Qt::LeftButton, 2},
-        {Left(3) + 5, 21, Qt::LeftButton, 3},
-        {1, 10, Qt::LeftButton, 1},
-        {Right(1), 10, Qt::LeftButton, 1},
-        {Right(1) + 1, 10, Qt::LeftButton, 2},
-        {Right(3), 10, Qt::RightButton, 3},
-        {Right(3) + 1, 10, Qt::LeftButton, 0},
-        {Left(2) + 5, 10, Qt::RightButton, 2},
+        {Left(2) + 5, 2, Qt::LeftButton, 3, 0},
+        {Left(2) + 5, 22, Qt::LeftButton, 3, 0},
+        {Left(2) + 5, 3, Qt::LeftButton, 1, 2},
+        {Left(3) + 5, 21, Qt::LeftButton, 1, 3},
+        {1, 10, Qt::LeftButton, 3, 1},
+        {Right(1), 10, Qt::LeftButton, 2, 1},
+        {Right(1) + 1, 10, Qt::LeftButton, 1, 2},
+        {Right(3), 10, Qt::RightButton, 1, 3},
+        {Right(3) + 1, 10, Qt::LeftButton, 1, 0},
+        {Left(2) + 5, 10, Qt::RightButton, 3, 2},
     };
     for (const auto& c : cases) {
-        currTab = 1;
+        currTab = c.start;
         tabs.ShowTab(*surface, pages, 3, currTab, captions);
         const QImage before = surface->Image();
         QTest::mouseClick(surface, c.button, {}, QPoint(c.x, c.y));
-        const qint16 expected = c.tab == 0 ? 1 : c.tab;
+        const qint16 expected = c.tab == 0 ? c.start : c.tab;
         EXPECT_EQ(currTab, expected) << c.x << "," << c.y;
         EXPECT_TRUE(pages[expected - 1]->isEnabled()) << c.x << "," << c.y;
-        if (c.tab == 0 || c.tab == 1) {
+        if (c.tab == 0) {
             EXPECT_EQ(surface->Image(), before) << c.x << "," << c.y;
+        } else {
+            EXPECT_NE(surface->Image(), before) << c.x << "," << c.y;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/TextUtil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,10 +59,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoinPathTest,
                                            JoinCase{R"(C:\dir)", "", R"(C:\dir\)"},
                                            JoinCase{R"(C:\dir\)", R"(\\x)", R"(C:\dir\\x)"}));
 
+// Without a separator given, the joined path names the file inside the folder on this
+// machine's file system.
 TEST(JoinPathTest, DefaultSeparatorIsThePlatforms) {
-    EXPECT_EQ(JoinPath(QStringLiteral("/home/u"), QStringLiteral("x.dat")),
-              QStringLiteral("/home/u") + basFuncLib::PlatformSeparator() +
-                  QStringLiteral("x.dat"));
+    QTemporaryDir dir;
+    const QString joined = JoinPath(dir.path(), QStringLiteral("x.dat"));
+    QFile file(joined);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << joined.toStdString();
+    file.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.dat")});
 }
 
 TEST(FileExistsTest, TrueOnlyForAnExistingFile) {

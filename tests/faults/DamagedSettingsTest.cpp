@@ -5,6 +5,8 @@
 #include "settings/SettingsFile.h"
 #include "ui_main/MainWindowFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Damage {
@@ -93,16 +95,41 @@ TEST_P(DamagedSettingsTest, WindowLoadsWithDefaultsWhereValuesDoNotConvert) {
     EXPECT_EQ(w.geometry().topLeft(), defaultGeometry.topLeft());
     EXPECT_FALSE(w.isMinimized());
 
+    const MainWindowState closing = w.State();
     Close();
     // The saved file is clean: every key once, on a line of its own, read back as written.
     const QByteArray saved = faults::ReadAll(basINI::SettingsFile());
-    for (const QByteArray& line : saved.split('\n')) {
+    const QList<QByteArray> lines = saved.split('\n');
+    for (const QByteArray& line : lines) {
         EXPECT_LE(line.size(), 2 * basINI::kMaxValueLength + 64);
     }
+    for (const QString& key : keys) {
+        const QByteArray start = key.toLatin1() + '=';
+        const auto count = std::count_if(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return line.startsWith(start);
+        });
+        EXPECT_EQ(count, 1) << key.toStdString();
+    }
     Open();
-    EXPECT_EQ(window->State().CurrTab, defaults.CurrTab);
-    EXPECT_EQ(window->State().LabelNbrPrint, defaults.LabelNbrPrint);
-    EXPECT_EQ(window->State().ReturnAddressFont.Size, defaults.ReturnAddressFont.Size);
+    // Printers and types are picked from those installed and stored, so a damaged name
+    // reads back as no choice; every other value reads back as it was saved.
+    const MainWindowState& read = window->State();
+    EXPECT_EQ(read.LabelAddress, closing.LabelAddress);
+    EXPECT_EQ(read.LabelNbrPrint, closing.LabelNbrPrint);
+    EXPECT_EQ(read.DeliveryAddress, closing.DeliveryAddress);
+    EXPECT_EQ(read.ReturnAddress, closing.ReturnAddress);
+    EXPECT_EQ(read.PrintReturn, closing.PrintReturn);
+    EXPECT_EQ(read.PrintBarcode, closing.PrintBarcode);
+    EXPECT_EQ(read.ConfirmPrint, closing.ConfirmPrint);
+    EXPECT_EQ(read.PreviewFonts, closing.PreviewFonts);
+    EXPECT_EQ(read.LabelOrientation, closing.LabelOrientation);
+    EXPECT_EQ(read.FeedMethod, closing.FeedMethod);
+    EXPECT_EQ(read.FaceSelection, closing.FaceSelection);
+    EXPECT_EQ(read.ManualSource, closing.ManualSource);
+    EXPECT_TRUE(read.ReturnAddressFont == closing.ReturnAddressFont);
+    EXPECT_TRUE(read.DeliveryAddressFont == closing.DeliveryAddressFont);
+    EXPECT_TRUE(read.LabelAddressFont == closing.LabelAddressFont);
+    EXPECT_EQ(read.CurrTab, closing.CurrTab);
     EXPECT_TRUE(prompts.all.isEmpty()) << prompts.all.join(QLatin1Char('|')).toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUuid>
 
 namespace {
@@ -96,9 +97,17 @@ TEST_F(DataPrivacyTest, NoAddressInAnyMessageOrOtherFile) {
           QStandardPaths::GenericDataLocation, QStandardPaths::RuntimeLocation}) {
         roots.append(QStandardPaths::writableLocation(location));
     }
+    // A leak planted outside the program's folder shows that the search reaches such files.
+    QTemporaryFile planted(QDir::tempPath() + QStringLiteral("/plimbo-privacy-XXXXXX"));
+    ASSERT_TRUE(planted.open());
+    planted.write(marker.toUtf8());
+    planted.flush();
+    const QString plantedPath = QFileInfo(planted.fileName()).canonicalFilePath();
+
     const QString ownFolder = appData.Path();
     const QByteArray needle = marker.toUtf8();
     int searched = 0;
+    QStringList leaks;
     for (const QString& root : roots) {
         if (root.isEmpty()) {
             continue;
@@ -112,11 +121,14 @@ TEST_F(DataPrivacyTest, NoAddressInAnyMessageOrOtherFile) {
                 continue;
             }
             ++searched;
-            EXPECT_FALSE(faults::ReadAll(file.filePath()).contains(needle))
-                << "an address was written to " << file.filePath().toStdString();
+            if (faults::ReadAll(file.filePath()).contains(needle)) {
+                leaks.append(file.canonicalFilePath());
+            }
         }
     }
     std::printf("searched %d files changed during the run\n", searched);
+    leaks.removeDuplicates();
+    EXPECT_EQ(leaks, QStringList{plantedPath}) << "an address was written outside its files";
 }
 
 } // namespace

@@ -136,6 +136,19 @@ TEST_F(LabelsPrintTest, LandscapeCornersReferToTheLandscapePage) {
     Labels().landscapeSize = QSize(15840, 12240);
     state.CurrentLabelType.StartColumn = 3;
     jobs.LabelsPrint();
+    // The page is turned before the first line is drawn, and the corners are its own.
+    int orientationAtFirstLine = -1;
+    int orientation = Printer::kPortrait;
+    for (const PrinterCall& call : Labels().calls) {
+        if (call.op == QLatin1String("SetOrientation")) {
+            orientation = int(call.args.value(0));
+        } else if (call.op == QLatin1String("Print")) {
+            orientationAtFirstLine = orientation;
+            break;
+        }
+    }
+    EXPECT_EQ(orientationAtFirstLine, Printer::kLandscape);
+    ASSERT_FALSE(Labels().Lines().isEmpty());
     EXPECT_EQ(Labels().Lines()[0].x, (0.25 + 2 * 2.625) * 1440);
 }
 

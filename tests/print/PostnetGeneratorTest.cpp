@@ -3,6 +3,8 @@
 #include "QtPrinting.h"
 #include "support/RecordingPrinter.h"
 
+#include <QSet>
+#include <QStringView>
 #include <gtest/gtest.h>
 
 using namespace basPostnetGenerator;
@@ -69,26 +71,58 @@ TEST(IsAllDigitsTest, AcceptsOnlyTheTenAsciiDigits) {
     }
 }
 
-const char* const kCodes[10] = {"||...", "...||", "..|.|", "..||.", ".|..|",
-                                ".|.|.", ".||..", "|...|", "|..|.", "|.|.."};
+// A digit read back from its five bars: the full bars weigh 7, 4, 2, 1 and 0 by position and
+// add up to the digit, 11 standing for 0; -1 when the code has not exactly two full bars.
+int DecodeDigit(QStringView code) {
+    constexpr int kWeights[5] = {7, 4, 2, 1, 0};
+    int sum = 0;
+    int full = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (code[i] == u'|') {
+            sum += kWeights[i];
+            ++full;
+        } else if (code[i] != u'.') {
+            return -1;
+        }
+    }
+    if (full != 2) {
+        return -1;
+    }
+    return sum == 11 ? 0 : sum;
+}
 
-TEST(PostnetBarPatternTest, FramesTheDigitCodes) {
-    EXPECT_EQ(PostnetBarPattern("123455"), QStringLiteral("|") + kCodes[1] + kCodes[2] + kCodes[3] +
-                                               kCodes[4] + kCodes[5] + kCodes[5] + "|");
-    EXPECT_EQ(PostnetBarPattern("0"), QStringLiteral("|||...|"));
+// The digits of a pattern between its two frame bars; empty when the frame is missing.
+QString DecodePattern(const QString& pattern) {
+    if (pattern.size() < 2 || pattern.front() != u'|' || pattern.back() != u'|' ||
+        (pattern.size() - 2) % 5 != 0) {
+        return QStringLiteral("frame?");
+    }
+    QString digits;
+    for (qsizetype i = 1; i + 5 < pattern.size(); i += 5) {
+        const int digit = DecodeDigit(QStringView(pattern).mid(i, 5));
+        digits += digit < 0 ? QLatin1Char('?') : QLatin1Char(char('0' + digit));
+    }
+    return digits;
+}
+
+TEST(PostnetBarPatternTest, ReadsBackAsItsDigitsBetweenTwoFrameBars) {
+    for (const char* digits : {"123455", "0", "9876543210", "62704", "627041234"}) {
+        EXPECT_EQ(DecodePattern(PostnetBarPattern(digits)), QString::fromLatin1(digits));
+    }
     EXPECT_EQ(PostnetBarPattern(""), QString());
     EXPECT_EQ(PostnetBarPattern(PostnetDigits(kStreet + "IL 62704")).size(), 32);
     EXPECT_EQ(PostnetBarPattern(PostnetDigits(kStreet + "IL 62704-1234")).size(), 52);
 }
 
-TEST(PostnetBarPatternTest, EveryDigitHasFiveSymbolsWithTwoFullBars) {
+TEST(PostnetBarPatternTest, EveryDigitHasItsOwnCodeOfFiveSymbols) {
+    QSet<QString> codes;
     for (int digit = 0; digit <= 9; ++digit) {
         const QString pattern = PostnetBarPattern(QString::number(digit));
-        const QString code = pattern.mid(1, 5);
-        EXPECT_EQ(pattern.size(), 7);
-        EXPECT_EQ(code.count(u'|'), 2) << digit;
-        EXPECT_EQ(code, QString::fromLatin1(kCodes[digit]));
+        ASSERT_EQ(pattern.size(), 7);
+        EXPECT_EQ(DecodeDigit(QStringView(pattern).mid(1, 5)), digit);
+        codes.insert(pattern.mid(1, 5));
     }
+    EXPECT_EQ(codes.size(), 10);
 }
 
 TEST(DrawPostnetBarcodeTest, DrawsFullAndHalfBarsOnOneBaseline) {

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr double kTolerancePoints = 0.5;
+// A POSTNET bar is 1.08 pt wide and postal readers allow 0.36 pt either way; the PDF is read
+// back at 1/8 pt a pixel, so a bar is held to a little more than a pixel.
+constexpr double kBarTolerancePoints = 0.15;
 
 double Pt(double twips) {
     return twips / 20.0;
@@ -122,11 +125,11 @@ QRectF InkBox(const QString& pdf, const QRectF& area) {
     return ink;
 }
 
-void ExpectNear(const QRectF& actual, const QRectF& expected) {
-    EXPECT_NEAR(actual.left(), expected.left(), kTolerancePoints);
-    EXPECT_NEAR(actual.top(), expected.top(), kTolerancePoints);
-    EXPECT_NEAR(actual.right(), expected.right(), kTolerancePoints);
-    EXPECT_NEAR(actual.bottom(), expected.bottom(), kTolerancePoints);
+void ExpectNear(const QRectF& actual, const QRectF& expected, double tolerance = kTolerancePoints) {
+    EXPECT_NEAR(actual.left(), expected.left(), tolerance);
+    EXPECT_NEAR(actual.top(), expected.top(), tolerance);
+    EXPECT_NEAR(actual.right(), expected.right(), tolerance);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), tolerance);
 }
 
 // The queue's paper is portrait: the print filters turn a landscape page a quarter turn
@@ -189,7 +192,7 @@ TEST_P(CupsTrayJob, TheJobUsesTheChosenTrayAndKeepsItsLayout) {
     SCOPED_TRACE("text");
     ExpectNear(InkBox(pdf, expectedText.adjusted(-3, -3, 3, 3)), expectedText);
     SCOPED_TRACE("bar");
-    ExpectNear(InkBox(pdf, expectedBar.adjusted(-3, -3, 3, 3)), expectedBar);
+    ExpectNear(InkBox(pdf, expectedBar.adjusted(-3, -3, 3, 3)), expectedBar, kBarTolerancePoints);
 }
 
 // Bin 0 leaves the queue's own default slot, "Manual feed".

@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kTolerancePoints = 0.5;
+// A POSTNET bar is 1.08 pt wide and postal readers allow 0.36 pt either way; the PDF is read
+// back at 1/8 pt a pixel, so a bar is held to a little more than a pixel.
+constexpr double kBarTolerancePoints = 0.15;
 
 double Pt(double twips) {
     return twips / kTwipsPerPoint;
@@ -108,10 +111,10 @@ TEST_F(PdfPagePrinterTest, BoxesAreSolidBlackRectanglesAtTheirTwips) {
     ASSERT_EQ(shapes.size(), boxes.size());
     for (int i = 0; i < boxes.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(shapes[i].left(), Pt(boxes[i].left()), kTolerancePoints);
-        EXPECT_NEAR(shapes[i].right(), Pt(boxes[i].right()), kTolerancePoints);
-        EXPECT_NEAR(shapes[i].top(), Pt(boxes[i].top()), kTolerancePoints);
-        EXPECT_NEAR(shapes[i].bottom(), Pt(boxes[i].bottom()), kTolerancePoints);
+        EXPECT_NEAR(shapes[i].left(), Pt(boxes[i].left()), kBarTolerancePoints);
+        EXPECT_NEAR(shapes[i].right(), Pt(boxes[i].right()), kBarTolerancePoints);
+        EXPECT_NEAR(shapes[i].top(), Pt(boxes[i].top()), kBarTolerancePoints);
+        EXPECT_NEAR(shapes[i].bottom(), Pt(boxes[i].bottom()), kBarTolerancePoints);
     }
 }
 

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr double kTolerancePoints = 0.5;
+// A POSTNET bar is 1.08 pt wide and postal readers allow 0.36 pt either way; the PDF is read
+// back at 1/8 pt a pixel, so a bar is held to a little more than a pixel.
+constexpr double kBarTolerancePoints = 0.15;
 constexpr double kTwipsPerInch = 1440.0;
 
 double Pt(double twips) {
@@ -232,10 +235,10 @@ TEST_P(EnvelopeJob, AddressesAndBarcodeLandWhereTheFeedMethodPutsThem) {
     std::sort(expectedBars.begin(), expectedBars.end(), LeftThenTop);
     for (int i = 0; i < bars.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(bars[i].left(), expectedBars[i].left(), kTolerancePoints);
-        EXPECT_NEAR(bars[i].top(), expectedBars[i].top(), kTolerancePoints);
-        EXPECT_NEAR(bars[i].right(), expectedBars[i].right(), kTolerancePoints);
-        EXPECT_NEAR(bars[i].bottom(), expectedBars[i].bottom(), kTolerancePoints);
+        EXPECT_NEAR(bars[i].left(), expectedBars[i].left(), kBarTolerancePoints);
+        EXPECT_NEAR(bars[i].top(), expectedBars[i].top(), kBarTolerancePoints);
+        EXPECT_NEAR(bars[i].right(), expectedBars[i].right(), kBarTolerancePoints);
+        EXPECT_NEAR(bars[i].bottom(), expectedBars[i].bottom(), kBarTolerancePoints);
     }
 }
 

@@ -96,6 +96,9 @@ TEST_P(frmEnvelopeValidation, ReportsTheFirstMissingValue) {
     Type(dialog.txtEnvelopeName, c.name);
     Type(dialog.txtHeight, c.height);
     Type(dialog.txtWidth, c.width);
+    // Away from every box, so that only the check can put the focus where it is expected.
+    dialog.cmdHelp->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), dialog.cmdHelp);
     dialog.OKClick();
     if (QString(c.message).isEmpty()) {
         EXPECT_TRUE(prompts.infos.isEmpty());

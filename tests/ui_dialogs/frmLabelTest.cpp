@@ -132,6 +132,9 @@ TEST_P(frmLabelCounts, RoundsHalvesToEvenAndRefusesWhatCannotBeHeld) {
     Type(dialog.txtLabelName, c.name);
     Type(dialog.txtLabelColumns, c.columns);
     Type(dialog.txtLabelRows, c.rows);
+    // Away from every box, so that only the check can put the focus where it is expected.
+    dialog.cmdHelp->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), dialog.cmdHelp);
     dialog.OKClick();
     if (QString(c.message).isEmpty()) {
         EXPECT_TRUE(prompts.infos.isEmpty());

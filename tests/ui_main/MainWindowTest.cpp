@@ -279,6 +279,8 @@ TEST_F(MainWindowTest, EscFromAnAddressBoxClosesAndSavesEverything) {
     WriteEnvelopeTypes("\"Monarch\",3.875,7.5,3.5,2,0.25,0.25\r\n");
     frmMain& w = Open();
     w.show();
+    // Loaded now; only the save at closing can write the type back.
+    ASSERT_TRUE(QFile::remove(Paths().EnvelopeDataFile));
     QWidget* box = FocusTarget(w.txtReturnAddress);
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("Zed"));
