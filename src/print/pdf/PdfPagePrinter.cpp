@@ -2,6 +2,7 @@
 
 #include "GlyphRunCache.h"
 #include "PdfJob.h"
+#include "PdfPageSurface.h"
 #include "PrinterFonts.h"
 #include "core/Units.h"
 #include "print/PrintError.h"
@@ -24,12 +25,10 @@ QString TitleOrDefault(const QString& name) {
 
 } // namespace
 
-// One open document: the PDF grows in memory until EndDoc hands it on, so a document
-// that is never ended leaves no trace. Members are destroyed painter first.
+// One open document on its surface until EndDoc hands it on. Members are destroyed
+// painter first.
 struct PdfPagePrinter::Document {
-    QByteArray bytes;
-    QBuffer buffer{&bytes};
-    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<PageSurface> surface;
     QPainter painter;
     // The lines drawn so far, laid out for this document's device.
     GlyphRunCache lines;
@@ -37,8 +36,11 @@ struct PdfPagePrinter::Document {
     int firstOrientation = kPortrait;
 };
 
-PdfPagePrinter::PdfPagePrinter(PdfJobSink* sink)
-    : sink_(sink), paper_(QPageSize::Letter), font_(PrinterFonts::DefaultFont()) {}
+PdfPagePrinter::PdfPagePrinter(PdfJobSink* sink) : PdfPagePrinter(sink, &PdfPageSurface::Open) {}
+
+PdfPagePrinter::PdfPagePrinter(PdfJobSink* sink, PageSurfaceFactory surfaces)
+    : sink_(sink), surfaces_(std::move(surfaces)), paper_(QPageSize::Letter),
+      font_(PrinterFonts::DefaultFont()) {}
 
 PdfPagePrinter::~PdfPagePrinter() = default;
 
@@ -119,16 +121,20 @@ void PdfPagePrinter::SetDrawWidth(int width) {
     drawWidth_ = width;
 }
 
+QSize PdfPagePrinter::PortraitTwips(const QPageSize& paper) {
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return {int(std::lround(mm.width() / kMillimetresPerInch * kTwipsPerInch)),
+            int(std::lround(mm.height() / kMillimetresPerInch * kTwipsPerInch))};
+}
+
 int PdfPagePrinter::Width() const {
-    const QSizeF mm = paper_.size(QPageSize::Millimeter);
-    const double side = orientation_ == kLandscape ? mm.height() : mm.width();
-    return int(std::lround(side / kMillimetresPerInch * kTwipsPerInch));
+    const QSize portrait = PortraitTwips(paper_);
+    return orientation_ == kLandscape ? portrait.height() : portrait.width();
 }
 
 int PdfPagePrinter::Height() const {
-    const QSizeF mm = paper_.size(QPageSize::Millimeter);
-    const double side = orientation_ == kLandscape ? mm.width() : mm.height();
-    return int(std::lround(side / kMillimetresPerInch * kTwipsPerInch));
+    const QSize portrait = PortraitTwips(paper_);
+    return orientation_ == kLandscape ? portrait.width() : portrait.height();
 }
 
 QPageLayout PdfPagePrinter::CurrentLayout() const {
@@ -140,22 +146,17 @@ QPageLayout PdfPagePrinter::CurrentLayout() const {
 QPainter& PdfPagePrinter::PageForOutput() {
     if (!document_) {
         auto document = std::make_unique<Document>();
-        document->buffer.open(QIODevice::WriteOnly);
-        document->writer = std::make_unique<QPdfWriter>(&document->buffer);
-        document->writer->setResolution(kTwipsPerInch);
-        document->writer->setPageLayout(CurrentLayout());
-        document->writer->setTitle(TitleOrDefault(documentName_));
-        document->writer->setCreator(QStringLiteral("Plimbo"));
-        if (!document->painter.begin(document->writer.get())) {
+        document->surface = surfaces_(CurrentLayout(), TitleOrDefault(documentName_));
+        if (!document->painter.begin(document->surface->Device())) {
             throw PrintError(QStringLiteral("The printer could not start a document."));
         }
+        document->surface->PreparePainter(document->painter);
         document->lines.Reset(document->painter.device());
         document->firstOrientation = orientation_;
         document_ = std::move(document);
     }
     while (pendingPageBreaks_ > 0) {
-        document_->writer->setPageLayout(CurrentLayout());
-        if (!document_->writer->newPage()) {
+        if (!document_->surface->NewPage(document_->painter, CurrentLayout())) {
             throw PrintError(QStringLiteral("The printer could not start a new page."));
         }
         ++document_->pageCount;
@@ -225,12 +226,12 @@ void PdfPagePrinter::EndDoc() {
     if (!document->painter.end()) {
         throw PrintError(QStringLiteral("The printer could not finish the document."));
     }
-    document->writer.reset();
+    const QByteArray pdf = document->surface->Finish();
     if (!sink_) {
         throw PrintError(QStringLiteral("The printer has no destination for the document."));
     }
     PdfJob job;
-    job.pdf = document->bytes;
+    job.pdf = pdf;
     job.title = TitleOrDefault(documentName_);
     job.pageCount = document->pageCount;
     job.orientation = document->firstOrientation;

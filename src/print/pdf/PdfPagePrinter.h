@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageSurface.h"
 #include "print/Printer.h"
 
 #include <QBuffer>
@@ -12,8 +13,9 @@
 class PdfJobSink;
 
 // The real printer surface: each document is drawn with QPainter on a QPdfWriter at
-// 1440 dpi, so one device unit is one twip, with the origin at the paper's corner. Needs a
-// QGuiApplication (fonts). The
+// 1440 dpi, so one device unit is one twip, with the origin at the paper's corner; given
+// another PageSurfaceFactory, the same drawing goes to that surface (the print preview's
+// picture). Needs a QGuiApplication (fonts). The
 // document opens with the first output and goes to the sink on EndDoc. A document that is
 // never ended (a job stopped by an error) is thrown away when the destination changes, when
 // DiscardDocument is called, or when the printer is destroyed: nothing half-drawn is sent.
@@ -21,6 +23,8 @@ class PdfPagePrinter : public Printer {
 public:
     // Draws on US Letter for sink, which must outlive the printer (or be replaced first).
     explicit PdfPagePrinter(PdfJobSink* sink = nullptr);
+    // Draws each document on a surface that surfaces opens.
+    PdfPagePrinter(PdfJobSink* sink, PageSurfaceFactory surfaces);
     ~PdfPagePrinter() override;
     PdfPagePrinter(const PdfPagePrinter&) = delete;
     PdfPagePrinter& operator=(const PdfPagePrinter&) = delete;
@@ -37,6 +41,9 @@ public:
     QPageSize PaperSize() const { return paper_; }
     int PaperBin() const { return paperBin_; }
     int PrintQuality() const { return printQuality_; }
+    const QFont& CurrentFont() const { return font_; }
+    // Portrait width and height of paper in twips, whole numbers as Width and Height give.
+    static QSize PortraitTwips(const QPageSize& paper);
 
     void SetPrintQuality(int quality) override;
     void SetOrientation(int orientation) override;
@@ -77,6 +84,7 @@ private:
     QPageLayout CurrentLayout() const;
 
     PdfJobSink* sink_ = nullptr;
+    PageSurfaceFactory surfaces_;
     QPageSize paper_;
     QString documentName_;
     int orientation_ = kPortrait;
