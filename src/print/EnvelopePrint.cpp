@@ -1,8 +1,8 @@
 #include "FeedMethod.h"
+#include "JobDrawing.h"
 #include "PostnetGenerator.h"
 #include "PrintError.h"
 #include "PrintJobs.h"
-#include "PrintSteps.h"
 
 namespace {
 
@@ -56,25 +56,7 @@ void PrintJobs::EnvelopePrint() {
             printer->SetPaperBin(qint16(*bin));
         }
 
-        if (state_.PrintReturn) {
-            printsteps::ApplyFont(*printer, state_.ReturnAddressFont);
-            printer->SetScaleMode(Printer::kScaleTwips);
-            const AddressLines lines = basGlobal::SplitLines(state_.ReturnAddress);
-            const feed::PageOrigin origin =
-                feed::BlockOrigin(*placement, printer->Width(), printer->Height(), envelope,
-                                  envelope.ReturnLeft, envelope.ReturnTop);
-            printsteps::PrintLines(*printer, lines, origin.X, origin.Y);
-        }
-
-        printsteps::ApplyFont(*printer, state_.DeliveryAddressFont);
-        const AddressLines lines = basGlobal::SplitLines(state_.DeliveryAddress);
-        feed::PageOrigin origin =
-            feed::BlockOrigin(*placement, printer->Width(), printer->Height(), envelope,
-                              envelope.DeliveryLeft, envelope.DeliveryTop);
-        if (state_.PrintBarcode && !pattern.isEmpty()) {
-            origin.Y = DrawPostnetBarcode(*printer, origin.X, origin.Y, pattern);
-        }
-        printsteps::PrintLines(*printer, lines, origin.X, origin.Y);
+        jobdrawing::DrawEnvelope(*printer, state_, *placement, pattern);
 
         printer->EndDoc();
         PlaySound();

@@ -1,6 +1,6 @@
+#include "JobDrawing.h"
 #include "LabelGrid.h"
 #include "PrintJobs.h"
-#include "PrintSteps.h"
 
 namespace {
 
@@ -30,19 +30,10 @@ bool PrintJobs::LabelsPrint() {
 
         printer->SetOrientation(state_.LabelOrientation != 0 ? Printer::kLandscape
                                                              : Printer::kPortrait);
-        printsteps::ApplyFont(*printer, state_.LabelAddressFont);
-        printer->SetScaleMode(Printer::kScaleTwips);
-        const AddressLines lines = basGlobal::SplitLines(state_.LabelAddress);
-
+        jobdrawing::ApplyLabelFont(*printer, state_);
         int row = labelgrid::RoundStartValue(type.StartRow);
         int column = labelgrid::RoundStartValue(type.StartColumn);
-        for (int label = 0; label < state_.LabelNbrPrint; ++label) {
-            const feed::PageOrigin origin = labelgrid::LabelOrigin(type, row, column);
-            printsteps::PrintLines(*printer, lines, origin.X, origin.Y);
-            if (labelgrid::AdvanceLabel(type, row, column)) {
-                printer->NewPage();
-            }
-        }
+        jobdrawing::DrawLabels(*printer, state_, state_.LabelNbrPrint, row, column);
 
         printer->EndDoc();
         // Only a run whose document went out moves the start position on; a failed run

@@ -23,21 +23,22 @@ private:
 } // namespace
 
 PrintJobs::PrintJobs(MainWindowState& state, PrinterCollection& printers, UserPrompts& prompts,
-                     PrintHost& host, std::function<void()> playPrintedSound)
+                     PrintHost& host, std::function<void()> playPrintedSound,
+                     PrintConfirmation* confirmation)
     : state_(state), printers_(printers), prompts_(prompts), host_(host),
-      playPrintedSound_(std::move(playPrintedSound)) {}
+      playPrintedSound_(std::move(playPrintedSound)), confirmation_(confirmation) {}
 
 void PrintJobs::PrintClick() {
     try {
         host_.GetControlValues();
         if (state_.CurrTab == tabs::kEnvelopes) {
-            if (state_.ConfirmPrint && prompts_.AskYesNo(kConfirmEnvelope) != UserPrompts::kYes) {
+            if (state_.ConfirmPrint && !Confirmed(kConfirmEnvelope, EnvelopePreview())) {
                 return;
             }
             BusyPointer busy(host_);
             EnvelopePrint();
         } else if (state_.CurrTab == tabs::kLabels) {
-            if (state_.ConfirmPrint && prompts_.AskYesNo(kConfirmLabels) != UserPrompts::kYes) {
+            if (state_.ConfirmPrint && !Confirmed(kConfirmLabels, LabelsPreview())) {
                 return;
             }
             BusyPointer busy(host_);
@@ -52,6 +53,12 @@ void PrintJobs::PrintClick() {
     }
 }
 
+bool PrintJobs::Confirmed(const QString& question, const PrintPreview& preview) {
+    const int answer = confirmation_ != nullptr ? confirmation_->Confirm(question, preview)
+                                                : prompts_.AskYesNo(question);
+    return answer == UserPrompts::kYes;
+}
+
 void PrintJobs::SetHighPrintQuality() {
     printers_.Current().SetPrintQuality(Printer::kHighQuality);
 }
@@ -64,12 +71,19 @@ void PrintJobs::Report(const std::exception& error) {
     }
 }
 
-Printer* PrintJobs::SelectPrinter(const QString& deviceName) {
+std::optional<int> PrintJobs::PrinterIndex(const QString& deviceName) const {
     for (int i = 0; i < printers_.Count(); ++i) {
         if (printers_.Entry(i).DeviceName == deviceName) {
-            printers_.Select(i);
-            return &printers_.Current();
+            return i;
         }
+    }
+    return std::nullopt;
+}
+
+Printer* PrintJobs::SelectPrinter(const QString& deviceName) {
+    if (const std::optional<int> index = PrinterIndex(deviceName)) {
+        printers_.Select(*index);
+        return &printers_.Current();
     }
     prompts_.ShowInfo(QStringLiteral("The specified printer (") + deviceName +
                       QStringLiteral(") cannot be found."));

@@ -2,10 +2,12 @@
 
 #include "MainWindowState.h"
 #include "PrintHost.h"
+#include "PrintPreview.h"
 #include "PrinterCollection.h"
 #include "core/UserPrompts.h"
 
 #include <functional>
+#include <optional>
 
 // The Print command and the envelope and label jobs, over the main window's state.
 //
@@ -15,13 +17,17 @@
 class PrintJobs {
 public:
     // playPrintedSound runs after a job ended its document; its failures are not reported.
+    // confirmation shows the question before printing with the page; without one the
+    // question is asked with AskYesNo alone.
     PrintJobs(MainWindowState& state, PrinterCollection& printers, UserPrompts& prompts,
-              PrintHost& host, std::function<void()> playPrintedSound);
+              PrintHost& host, std::function<void()> playPrintedSound,
+              PrintConfirmation* confirmation = nullptr);
 
     // The Click of cmdPrint: copies the controls into the state, then prints an envelope on
-    // the Envelopes page or labels on the Labels page, after the confirm question when
-    // ConfirmPrint is on, with the busy pointer shown. A label run that printed is stored
-    // with UpdateLabelType; after every label run the state goes back into the controls.
+    // the Envelopes page or labels on the Labels page, after the confirm question (with the
+    // page it will print) when ConfirmPrint is on, with the busy pointer shown. A label run that
+    // printed is stored with UpdateLabelType; after every label run the state goes back into the
+    // controls.
     void PrintClick();
 
     // Prints one envelope. Every failure ends up as a message; nothing is thrown.
@@ -34,6 +40,11 @@ public:
     // Asks the current printer for its high print quality.
     void SetHighPrintQuality();
 
+    // What the envelope job and the label job would print now, for the confirmation; no
+    // printer is selected and nothing is asked.
+    PrintPreview EnvelopePreview() const;
+    PrintPreview LabelsPreview() const;
+
 private:
     // Shows why the job stopped.
     void Report(const std::exception& error);
@@ -42,10 +53,15 @@ private:
     // Sends the keyboard focus to a list on the Options page, brought to the front.
     void ShowOptionsPage(PrintHost::Focus list);
     void PlaySound();
+    // The confirm question, with the page when a confirmation is given.
+    bool Confirmed(const QString& question, const PrintPreview& preview);
+    // The entry named exactly deviceName, as SelectPrinter finds it.
+    std::optional<int> PrinterIndex(const QString& deviceName) const;
 
     MainWindowState& state_;
     PrinterCollection& printers_;
     UserPrompts& prompts_;
     PrintHost& host_;
     std::function<void()> playPrintedSound_;
+    PrintConfirmation* confirmation_;
 };

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class Printer;
 
 // One installed printer as the collection lists it.
 struct PrinterInfo {
-    QString DeviceName; // the name users see
-    QString Port;       // where it prints (a device URI here)
+    QString DeviceName;  // the name users see
+    QString Port;        // where it prints (a device URI here)
     qint16 PaperBin = 0; // its current bin number, 0 when it has none
 
     friend bool operator==(const PrinterInfo&, const PrinterInfo&) = default;
@@ -37,6 +40,12 @@ public:
     // The bins of a printer in the order it reports them; empty when it reports none or
     // cannot be asked (never an error).
     virtual QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const = 0;
+
+    // The portrait width and height, in whole twips, of the paper entry index prints on, as
+    // its Width and Height give them. A collection that knows no paper sizes has US Letter.
+    virtual QSize PaperTwips(int /*index*/) const {
+        return {int(units::InchesToTwips(8.5)), int(units::InchesToTwips(11))};
+    }
 
     // Makes entry index the current printer. May throw PrintError.
     virtual void Select(int index) = 0;

@@ -7,6 +7,7 @@
 namespace basFontDialog {
 class FontChooser;
 }
+class PrintConfirmation;
 class PrinterCollection;
 class Shell;
 class SoundPlayer;
@@ -24,4 +25,6 @@ struct MainServices {
     basFontDialog::FontChooser* fontChooser = nullptr;
     // Names the next print job after what it prints ("Envelope", "Labels"); may be empty.
     std::function<void(const QString&)> nameNextJob;
+    // Asks before printing with a picture of the page; null asks with prompts alone.
+    PrintConfirmation* confirmation = nullptr;
 };

@@ -55,6 +55,12 @@ QList<PaperBinInfo> CupsPrinterCollection::Bins(const QString& deviceName,
     return bins; // the built-in printer and unknown names have none
 }
 
+QSize CupsPrinterCollection::PaperTwips(int index) const {
+    const bool queue = index >= 0 && index < PdfIndex();
+    return PdfPagePrinter::PortraitTwips(queue ? queues_[index].paper
+                                               : QPageSize(QPageSize::Letter));
+}
+
 void CupsPrinterCollection::Select(int index) {
     if (index < 0 || index >= Count()) {
         throw PrintError(QStringLiteral("There is no printer number %1.").arg(index));

@@ -29,6 +29,7 @@ public:
     PrinterInfo Entry(int index) const override;
     QString DefaultPrinterName() const override;
     QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override;
+    QSize PaperTwips(int index) const override;
     void Select(int index) override;
     Printer& Current() override { return printer_; }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PrintParts.h"
+#include "Printer.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// What the confirmation before printing shows: the page the job will print, drawn by the
+// job's own drawing, with the envelope's outline or the sheet's labels laid over it.
+struct PrintPreview {
+    // False when the job cannot be drawn (no type or printer, a feed method out of range):
+    // the question is asked without a picture and the job then says why it stops.
+    bool Drawable = false;
+    QSize Paper;                          // portrait width and height of the paper, twips
+    int Orientation = Printer::kPortrait; // the job's orientation
+    // Draws the page shown (the first sheet) on a printer turned to Orientation.
+    std::function<void(Printer&, PrintPartObserver*)> Draw;
+    std::optional<QRectF> Envelope; // the envelope's outline on the page, twips
+    QList<QRectF> SheetLabels;      // every label of the sheet, twips
+    QList<QRectF> UsedLabels;       // the labels before the start position
+    // For a run of several sheets: "3 sheets, 75 labels, next label: column 1, row 6".
+    QString RunSummary;
+};
+
+// The confirmation before printing. The UI shows the question with the page; tests answer
+// from a queue.
+class PrintConfirmation {
+public:
+    virtual ~PrintConfirmation() = default;
+    // UserPrompts::kYes or UserPrompts::kNo.
+    virtual int Confirm(const QString& question, const PrintPreview& preview) = 0;
+};
