@@ -19,9 +19,11 @@ std::unique_ptr<Program> StartUp() {
             paths, program->prompts, program->shell, program->printers, program->sound, nullptr,
             {}};
         CupsPrinterCollection& printers = program->printers;
+        services.confirmation = &program->confirmation;
         services.nameNextJob = [&printers](const QString& name) { printers.SetDocumentName(name); };
         program->window = std::make_unique<frmMain>(services);
         program->prompts.SetParent(program->window.get());
+        program->confirmation.SetParent(program->window.get());
         program->window->show();
         return program;
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "print/cups/CanberraSoundPlayer.h"
 #include "print/cups/CupsPrinterCollection.h"
+#include "ui/QtPrintConfirmation.h"
 #include "ui/QtShell.h"
 #include "ui/QtUserPrompts.h"
 #include "ui/frmMain.h"
@@ -15,6 +16,7 @@ namespace basGlobal {
 class Program {
 public:
     QtUserPrompts prompts;
+    QtPrintConfirmation confirmation;
     QtShell shell;
     CupsPrinterCollection printers;
     CanberraSoundPlayer sound;

@@ -105,8 +105,9 @@ frmMain::frmMain(const MainServices& services, QWidget* parent)
     printerSourceList_ = std::make_unique<ComboBoxList>(cboPrinterSource);
     auto printedSound = std::make_shared<PrintedSound>(
         services.sound, [] { return basINI::ReadINI(QStringLiteral("PrintedSound"), {}); });
-    printJobs_ = std::make_unique<PrintJobs>(state_, services.printers, services.prompts, *this,
-                                             [printedSound] { printedSound->PlayPrintedSound(); });
+    printJobs_ = std::make_unique<PrintJobs>(
+        state_, services.printers, services.prompts, *this,
+        [printedSound] { printedSound->PlayPrintedSound(); }, services.confirmation);
     ConnectHandlers();
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
