@@ -74,7 +74,7 @@ QList<QRectF> CutAreas(const DrawnBoxes& drawn, const QRectF& paper,
             QRectF(QPointF(box.left(), inside.top()), QPointF(inside.left(), inside.bottom())),
             QRectF(QPointF(inside.right(), inside.top()), QPointF(box.right(), inside.bottom()))};
         for (const QRectF& piece : pieces) {
-            if (piece.width() > 0 && piece.height() > 0) {
+            if (piece.width() >= kToleranceTwips && piece.height() >= kToleranceTwips) {
                 areas.append(piece);
             }
         }

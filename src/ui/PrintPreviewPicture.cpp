@@ -71,8 +71,9 @@ void DrawOutlines(QPainter& painter, const PrintPreview& preview, const QRectF& 
 
 double FittingScale(const PrintPreview& preview, QSize box) {
     const QRectF canvas = CanvasRect(preview);
-    const double across = box.width() / units::TwipsToInches(canvas.width());
-    const double down = box.height() / units::TwipsToInches(canvas.height());
+    // One pixel to spare: the picture's size is rounded up to whole pixels.
+    const double across = (box.width() - 1) / units::TwipsToInches(canvas.width());
+    const double down = (box.height() - 1) / units::TwipsToInches(canvas.height());
     return std::min(across, down);
 }
 

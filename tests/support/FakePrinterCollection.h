@@ -54,6 +54,10 @@ public:
         binQueries.append(deviceName + QStringLiteral(" @ ") + port);
         return bins.value(port);
     }
+    // The paper of each printer is its RecordingPrinter's portrait size.
+    QSize PaperTwips(int index) const override {
+        return printers_.at(std::size_t(index))->portraitSize;
+    }
     void Select(int index) override {
         selected.append(index);
         if (!selectError.isEmpty()) {

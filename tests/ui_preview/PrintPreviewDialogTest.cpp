@@ -1,0 +1,150 @@
+// The confirmation before printing, as the user meets it: title, question, Yes as default,
+// the answers and what they print, and the red warning when part of the job falls off.
+#include "ui/PrintPreviewDialog.h"
+
+#include "PreviewFixture.h"
+#include "core/AppInfo.h"
+#include "ui/QtPrintConfirmation.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+using PrintPreviewDialogTest = PreviewFixture;
+
+// Pixels that are clearly red, the colour of what will be cut.
+int RedPixels(const QImage& picture) {
+    int red = 0;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            red += qRed(line[x]) > 180 && qGreen(line[x]) < 140 && qBlue(line[x]) < 140 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+TEST_F(PrintPreviewDialogTest, AsksTheQuestionUnderThePageWithYesAsTheDefault) {
+    PrintJobs jobs(state, printers, prompts, host, {});
+    for (const bool labels : {false, true}) {
+        const QString question =
+            labels ? QStringLiteral("Are you sure you want to print labels?")
+                   : QStringLiteral("Are you sure you want to print this envelope?");
+        PrintPreviewDialog dialog(question, labels ? jobs.LabelsPreview() : jobs.EnvelopePreview());
+        EXPECT_EQ(dialog.windowTitle(), basGlobal::AppTitle());
+        EXPECT_EQ(dialog.lblQuestion->text(), question);
+        EXPECT_TRUE(dialog.cmdYes->isDefault());
+        EXPECT_FALSE(dialog.cmdNo->isDefault());
+        ASSERT_NE(dialog.lblPicture, nullptr);
+        EXPECT_FALSE(dialog.lblPicture->pixmap().isNull());
+        EXPECT_LE(dialog.Picture().Picture.width(), PrintPreviewDialog::kPictureWidth);
+        EXPECT_LE(dialog.Picture().Picture.height(), PrintPreviewDialog::kPictureHeight);
+        // The picture stands above the question.
+        dialog.show();
+        EXPECT_LT(dialog.lblPicture->geometry().bottom(), dialog.lblQuestion->geometry().top());
+        // The label run spans two sheets: the line says so; the envelope has none.
+        EXPECT_EQ(dialog.lblSummary->isVisibleTo(&dialog), labels);
+        if (labels) {
+            EXPECT_EQ(dialog.lblSummary->text(),
+                      QStringLiteral("2 sheets, 8 labels, next label: column 3, row 1"));
+        }
+    }
+}
+
+TEST_F(PrintPreviewDialogTest, AJobThatCannotPrintIsAskedAboutWithoutAPicture) {
+    state.CurrentEnvelopeType = {};
+    PrintJobs jobs(state, printers, prompts, host, {});
+    PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print this envelope?"),
+                              jobs.EnvelopePreview());
+    EXPECT_EQ(dialog.lblPicture, nullptr);
+    EXPECT_FALSE(dialog.lblWarning->isVisibleTo(&dialog));
+}
+
+// How the user answers the dialog once it is shown.
+struct AnswerCase {
+    const char* label;
+    std::function<void(QDialog&)> answer;
+    bool prints;
+};
+
+class AnswerTest : public PreviewFixture, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerTest, OnlyYesPrints) {
+    const AnswerCase& c = GetParam();
+    QtPrintConfirmation confirmation;
+    PrintJobs jobs(state, printers, prompts, host, {}, &confirmation);
+    for (const qint16 tab : {tabs::kEnvelopes, tabs::kLabels}) {
+        state.CurrTab = tab;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<PrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            c.answer(*dialog);
+        });
+        jobs.PrintClick();
+        EXPECT_TRUE(shown) << c.label;
+    }
+    EXPECT_EQ(printers.sink.jobs.size(), c.prints ? 2 : 0) << c.label;
+    EXPECT_TRUE(prompts.all.isEmpty()) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerTest,
+    ::testing::Values(
+        AnswerCase{"Yes", [](QDialog& d) { static_cast<PrintPreviewDialog&>(d).cmdYes->click(); },
+                   true},
+        AnswerCase{"Enter takes the default",
+                   [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, true},
+        AnswerCase{"No", [](QDialog& d) { static_cast<PrintPreviewDialog&>(d).cmdNo->click(); },
+                   false},
+        AnswerCase{"Esc", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        AnswerCase{"the close box", [](QDialog& d) { d.close(); }, false}));
+
+TEST_F(PrintPreviewDialogTest, WithConfirmationOffPrintPrintsAtOnce) {
+    state.ConfirmPrint = false;
+    QtPrintConfirmation confirmation;
+    PrintJobs jobs(state, printers, prompts, host, {}, &confirmation);
+    jobs.PrintClick();
+    EXPECT_EQ(printers.sink.jobs.size(), 1);
+}
+
+// Envelope, feed method, the warning line.
+struct WarningCase {
+    const char* label;
+    EnvelopeType envelope;
+    int feedMethod;
+    QString warning;
+};
+
+class WarningTest : public PreviewFixture, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(WarningTest, WhatFallsOffThePaperIsRedAndNamed) {
+    const WarningCase& c = GetParam();
+    state.CurrentEnvelopeType = c.envelope;
+    state.FeedMethod = qint16(c.feedMethod);
+    PrintJobs jobs(state, printers, prompts, host, {});
+    PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print this envelope?"),
+                              jobs.EnvelopePreview());
+    EXPECT_EQ(dialog.lblWarning->text(), c.warning) << c.label;
+    EXPECT_EQ(dialog.lblWarning->isVisibleTo(&dialog), !c.warning.isEmpty()) << c.label;
+    EXPECT_EQ(RedPixels(dialog.Picture().Picture) > 0, !c.warning.isEmpty()) << c.label;
+    EXPECT_TRUE(dialog.cmdYes->isEnabled()) << "the user may still print";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Envelopes, WarningTest,
+    ::testing::Values(
+        WarningCase{"No. 10 wide in the middle of Letter", PreviewFixture::kNo10, 4,
+                    QStringLiteral("Will be cut: the return address (0.25 in past the left "
+                                   "edge of the paper).")},
+        WarningCase{"No. 10 upright on Letter", PreviewFixture::kNo10, 1, {}},
+        WarningCase{"a small envelope wide in the middle", PreviewFixture::kSmall, 4, {}}));
+
+} // namespace
