@@ -335,17 +335,6 @@ QList<QString> Sections(const QString& format) {
     return sections;
 }
 
-// Whether the section, applied to the magnitude, shows nothing but zeros.
-bool RoundsToZero(const Decimal& magnitude, const QString& section) {
-    QString shown = FormatSection(magnitude, section);
-    for (QChar c : shown) {
-        if (c.isDigit() && c != u'0') {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 QString Format(NumberValue value, const QString& formatString) {
@@ -359,11 +348,9 @@ QString Format(NumberValue value, const QString& formatString) {
         return FormatSection(magnitude, sections[1]);
     }
     const QString shown = FormatSection(magnitude, sections[0]);
-    // No minus sign on a value that rounds to nothing but zeros.
-    if (negative && !RoundsToZero(magnitude, sections[0])) {
-        return u'-' + shown;
-    }
-    return shown;
+    // A negative value keeps its sign even where it rounds to zeros ("-$0.00"), so a
+    // small debt never reads as nothing owed.
+    return negative ? u'-' + shown : shown;
 }
 
 QString Plain(NumberValue value) {
