@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <limits>
 
 using InputConversions::NumberValue;
 using namespace InputKeys;
@@ -24,8 +25,12 @@ namespace {
 
 constexpr double kNewWidthTwips = 1710;
 constexpr double kNewHeightTwips = 585;
-// QLineEdit's own ceiling; the box's "no limit".
-constexpr int kUnlimitedLength = 32767;
+// The box's "no limit": QLineEdit's default of 32767 would cut longer text.
+constexpr int kUnlimitedLength = std::numeric_limits<int>::max();
+
+int EditMaxLength(qint32 length) {
+    return length <= 0 ? kUnlimitedLength : length;
+}
 
 NumberValue NumberOfVariant(const QVariant& v) {
     switch (v.typeId()) {
@@ -70,6 +75,7 @@ QString TextOfVariant(const QVariant& v) {
 
 ZEPTextBox::ZEPTextBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
     edit_->setObjectName(QStringLiteral("txtSingleLine"));
+    edit_->setMaxLength(kUnlimitedLength);
     setFocusProxy(edit_);
     resize(ControlLook::PixelSizeOfTwips(this, kNewWidthTwips, kNewHeightTwips));
     LayoutEdit();
@@ -279,11 +285,11 @@ void ZEPTextBox::SetLocked(bool locked) {
 }
 
 qint32 ZEPTextBox::MaxLength() const {
-    return edit_->maxLength() >= kUnlimitedLength ? 0 : edit_->maxLength();
+    return edit_->maxLength() == kUnlimitedLength ? 0 : edit_->maxLength();
 }
 
 void ZEPTextBox::SetMaxLength(qint32 length) {
-    edit_->setMaxLength(length <= 0 ? kUnlimitedLength : length);
+    edit_->setMaxLength(EditMaxLength(length));
     Notify("MaxLength");
 }
 
@@ -612,7 +618,6 @@ void ZEPTextBox::ReadProperties(const PropertyBag& bag) {
     style_ = read("Style", 0).toInt();
     uppercaseOnly_ = read("UppercaseOnly", false).toBool();
     wordDelete_ = read("WordDelete", true).toBool();
-    const int maxLength = read("MaxLength", 0).toInt();
-    edit_->setMaxLength(maxLength <= 0 ? kUnlimitedLength : maxLength);
+    edit_->setMaxLength(EditMaxLength(read("MaxLength", 0).toInt()));
     edit_->setText(read("Text", QString()).toString());
 }

@@ -285,6 +285,32 @@ TEST_F(ZEPTextBoxTest, SelectsAllOnFocusOnlyWhenAsked) {
     EXPECT_FALSE(box->Edit()->hasSelectedText());
 }
 
+TEST_F(ZEPTextBoxTest, MaxLengthZeroMeansNoLimitAndReadsBackWhatWasSet) {
+    for (const qint32 length : {12, 32767, 40000, 0}) {
+        box->SetMaxLength(length);
+        EXPECT_EQ(box->MaxLength(), length);
+    }
+    const QString long40k(40000, u'x');
+    box->SetText(long40k);
+    EXPECT_EQ(box->Text().size(), 40000);
+    Focus();
+    box->Edit()->end(false);
+    QTest::keyClicks(box->Edit(), QStringLiteral("yz"));
+    EXPECT_EQ(box->Text(), long40k + QStringLiteral("yz"));
+
+    PropertyBag saved;
+    box->WriteProperties(saved);
+    ZEPTextBox copy;
+    copy.ReadProperties(saved);
+    EXPECT_EQ(copy.MaxLength(), 0);
+    EXPECT_EQ(copy.Text(), long40k + QStringLiteral("yz"));
+
+    box->SetMaxLength(3);
+    box->SetText({});
+    QTest::keyClicks(box->Edit(), QStringLiteral("abcd"));
+    EXPECT_EQ(box->Text(), u"abc");
+}
+
 TEST_F(ZEPTextBoxTest, LockedIsReadOnlyGreyAndOutOfTheTabOrder) {
     QSignalSpy changed(box, &ZEPTextBox::PropertyChanged);
     box->SetLocked(true);
