@@ -1,14 +1,24 @@
 #include "RecordFileLoad.h"
 
-#include "core/FileText.h"
 #include "RecordNumbers.h"
 #include "StoreMessages.h"
+#include "core/FileText.h"
 #include "core/TextUtil.h"
 #include "core/UserPrompts.h"
 
 #include <QFile>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The quotes of a number item are dropped like those of any other item, and so are the
+// spaces they held, which an unquoted item loses anyway.
+std::optional<double> NumberOf(const RecordReader::Item& item) {
+    return basRecordNumbers::ParseDecimal(item.quoted ? item.text.trimmed() : item.text);
+}
+
+} // namespace
 
 RecordFileLoad::RecordFileLoad(QString path, UserPrompts& prompts)
     : path_(std::move(path)), prompts_(prompts) {}
@@ -94,7 +104,7 @@ bool RecordFileLoad::Single(float& value, const QString& field) {
     if (!ReadItem(item)) {
         return false;
     }
-    const auto number = item.quoted ? std::nullopt : basRecordNumbers::ParseDecimal(item.text);
+    const auto number = NumberOf(item);
     if (!number) {
         Fail(AtLine(field + QStringLiteral(" is not a number")), false);
         return false;
@@ -112,7 +122,7 @@ bool RecordFileLoad::Whole(qint16& value, const QString& field) {
     if (!ReadItem(item)) {
         return false;
     }
-    const auto number = item.quoted ? std::nullopt : basRecordNumbers::ParseDecimal(item.text);
+    const auto number = NumberOf(item);
     if (!number) {
         Fail(AtLine(field + QStringLiteral(" is not a number")), false);
         return false;

@@ -158,8 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Height is not a number (line 3)"},
                       {"A"},
                       1.0f},
-        ReadErrorCase{"QuotedNumber",
-                      "\"2.1\"\r\n\"A\",\"1\",2,3,4,5,6\r\n",
+        // Quotes around a number are dropped like those of any item.
+        ReadErrorCase{
+            "QuotedNumber", "\"2.1\"\r\n\"A\",\" 1.5\",2,3,4,5,6\r\n", {}, {}, {"A"}, 1.5f},
+        ReadErrorCase{"QuotedEmptyNumber",
+                      "\"2.1\"\r\n\"A\",\"\",2,3,4,5,6\r\n",
                       {Yes},
                       {"Height is not a number (line 2)"},
                       {"A"},

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LabelColumnsTest,
     ::testing::Values(WholeCase{"3", 3, ""}, WholeCase{"-2", -2, ""}, WholeCase{"2.5", 2, ""},
                       WholeCase{"3.5", 4, ""}, WholeCase{"32767", 32767, ""},
+                      WholeCase{"\"3\"", 3, ""}, WholeCase{"\"-2.5\"", -2, ""},
                       WholeCase{"32768", 0, "Columns is out of range (line 2)"},
                       WholeCase{"three", 0, "Columns is not a number (line 2)"}));
 
