@@ -26,4 +26,10 @@ QString StoreFullMessage(const QString& what) {
         .arg(what);
 }
 
+QString FavoritesFullMessage() {
+    // Unlike types, a deleted favorite keeps no slot, so only the addresses kept count.
+    return QStringLiteral("No more favorites can be added: at most 32,767 addresses can be "
+                          "kept.");
+}
+
 } // namespace basStoreMessages

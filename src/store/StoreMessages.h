@@ -15,7 +15,11 @@ QString SaveErrorMessage(const QString& what, const QString& path, const QString
 // Shown when a file holds more entries than a store can keep; what is e.g. "envelope types".
 QString TooManyEntriesMessage(const QString& path, const QString& what);
 
-// Shown when an add is refused because the store is full.
+// Shown when adding a type is refused because the store is full; what is e.g.
+// "envelope types".
 QString StoreFullMessage(const QString& what);
+
+// Shown when adding a favorite is refused because the list is full.
+QString FavoritesFullMessage();
 
 } // namespace basStoreMessages

@@ -89,7 +89,7 @@ bool basFavorites::IsFavorite(const QString& address) const {
 
 bool basFavorites::AddFavorite(const QString& address) {
     if (favorites_.size() >= basStoreLimits::kMaxEntries) {
-        prompts_.ShowInfo(basStoreMessages::StoreFullMessage(kPlural));
+        prompts_.ShowInfo(basStoreMessages::FavoritesFullMessage());
         return false;
     }
     if (sorted_) {

@@ -250,8 +250,9 @@ TEST_F(FavoritesStoreTest, AFullStoreRefusesAnotherAddressWithAMessage) {
     EXPECT_FALSE(store.AddFavorite("one too many"));
     EXPECT_EQ(store.Favorites().size(), 32767);
     EXPECT_FALSE(store.IsFavorite("one too many"));
-    ASSERT_EQ(prompts.infos.size(), 1);
-    EXPECT_TRUE(prompts.infos.first().contains("32,767"));
+    // A deleted favorite keeps no slot, so the message speaks of the addresses kept only.
+    EXPECT_EQ(prompts.infos,
+              QStringList{"No more favorites can be added: at most 32,767 addresses can be kept."});
 }
 
 TEST_F(FavoritesStoreTest, SaveFailureShowsTheFavoritesMessage) {
