@@ -13,12 +13,28 @@ void ApplyFont(Printer& printer, const FontSpec& font) {
     printer.SetForeColor(font.Forecolor);
 }
 
+QStringList PageLines(const AddressLines& lines) {
+    QStringList pageLines;
+    for (const QString& line : lines.Lines()) {
+        // CR LF pairs are gone already; every CR or LF left is a break of its own.
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == u'\r' || line[i] == u'\n') {
+                pageLines.append(line.mid(start, i - start));
+                start = i + 1;
+            }
+        }
+        pageLines.append(line.mid(start));
+    }
+    return pageLines;
+}
+
 double PrintLines(Printer& printer, const AddressLines& lines, double x, double y) {
-    for (int k = 1; k <= lines.Count(); ++k) {
+    for (const QString& line : PageLines(lines)) {
         printer.SetCurrentX(float(x));
         printer.SetCurrentY(float(y));
-        printer.Print(lines.Line(k));
-        y += printer.TextHeight(lines.Line(k));
+        printer.Print(line);
+        y += printer.TextHeight(line);
     }
     return y;
 }

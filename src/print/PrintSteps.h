@@ -11,7 +11,11 @@ namespace printsteps {
 // underline, size, colour.
 void ApplyFont(Printer& printer, const FontSpec& font);
 
-// Prints each line at x, starting at y and moving down by each line's own height (an
+// The lines as the page shows them: a CR or LF left on its own inside a line (pasted text,
+// a hand-edited file) breaks the line too, rather than running two lines together.
+QStringList PageLines(const AddressLines& lines);
+
+// Prints each page line at x, starting at y and moving down by each line's own height (an
 // empty line moves down too). Returns the y below the last line.
 double PrintLines(Printer& printer, const AddressLines& lines, double x, double y);
 

@@ -218,6 +218,40 @@ TEST_F(EnvelopePrintTest, AnEmptyLineStillTakesALineHeight) {
     EXPECT_EQ(lines[2].y - lines[0].y, 2 * 230);
 }
 
+// A lone CR or LF inside an address (pasted, or from a hand-edited file) is a line break on
+// the page as well, each one a break of its own.
+struct LineBreakCase {
+    const char* address;
+    QStringList printed;
+};
+
+class EnvelopeLineBreakTest : public PrintJobFixture,
+                              public ::testing::WithParamInterface<LineBreakCase> {};
+
+TEST_P(EnvelopeLineBreakTest, EveryLineEndBreaksTheLineOnThePage) {
+    state.PrintReturn = false;
+    state.DeliveryAddress = QString::fromLatin1(GetParam().address);
+    jobs.EnvelopePrint();
+    const QList<PrintedLine> lines = Envelopes().Lines();
+    QStringList texts;
+    for (const PrintedLine& line : lines) {
+        texts << line.text;
+    }
+    EXPECT_EQ(texts, GetParam().printed);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].y - lines[i - 1].y, 276) << i; // Times New Roman 12
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnvelopeLineBreakTest,
+    ::testing::Values(LineBreakCase{"Bob\r\nOak St", {"Bob", "Oak St"}},
+                      LineBreakCase{"Bob\nOak St", {"Bob", "Oak St"}},
+                      LineBreakCase{"Bob\rOak St", {"Bob", "Oak St"}},
+                      LineBreakCase{"Bob\n\nOak St\rDover", {"Bob", "", "Oak St", "Dover"}},
+                      LineBreakCase{"Bob\r\r\nOak St", {"Bob", "", "Oak St"}},
+                      LineBreakCase{"Bob\n\r\nOak St\n", {"Bob", "", "Oak St", ""}}));
+
 TEST_F(EnvelopePrintTest, SetsUpThePrinterInOrder) {
     host.paperBin = 4;
     jobs.EnvelopePrint();
