@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -255,6 +256,23 @@ TEST_F(PdfPagePrinterTest, SavedFilesAreNamedByTheirTitleAndNeverOverwritten) {
         EXPECT_TRUE(QFileInfo(paths[i]).fileName().startsWith(QStringLiteral("Envelope_ 10_12 ")));
         EXPECT_EQ(PdfOutputReader::AllText(paths[i]), QStringLiteral("Copy%1").arg(i));
     }
+}
+
+TEST_F(PdfPagePrinterTest, SavedFilesAndTheFoldersMadeForThemAreTheUsersAlone) {
+    const mode_t previous = ::umask(022); // a common umask, which would leave them readable
+    const QString documents = dir.filePath(QStringLiteral("Documents"));
+    PdfFolderSink nested(documents + QStringLiteral("/Plimbo"));
+    printer.SetDestination(&nested, QPageSize(QPageSize::Letter));
+    printer.Print(QStringLiteral("Ann Sender"));
+    printer.EndDoc();
+    ::umask(previous);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto ownerFolder = owner | QFileDevice::ExeOwner;
+    const auto user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    ASSERT_FALSE(nested.LastSavedPath().isEmpty());
+    EXPECT_EQ(QFile::permissions(nested.LastSavedPath()) & ~user, owner);
+    EXPECT_EQ(QFile::permissions(nested.Folder()) & ~user, ownerFolder);
+    EXPECT_EQ(QFile::permissions(documents) & ~user, ownerFolder);
 }
 
 TEST_F(PdfPagePrinterTest, TheDefaultFolderIsPlimboInTheDocumentsFolder) {

@@ -1,5 +1,6 @@
 #include "PdfFolderSink.h"
 
+#include "core/DataPaths.h"
 #include "print/PrintError.h"
 
 #include <QDateTime>
@@ -32,7 +33,8 @@ QString PdfFolderSink::DefaultFolder() {
 }
 
 void PdfFolderSink::Deliver(const PdfJob& job) {
-    if (!QDir().mkpath(folder_)) {
+    // The PDFs hold people's addresses: a folder made here and every file are the user's alone.
+    if (!basGlobal::EnsurePrivateFolder(folder_)) {
         throw PrintError(QStringLiteral("The folder %1 could not be created.").arg(folder_));
     }
     const QString base =
@@ -43,7 +45,8 @@ void PdfFolderSink::Deliver(const PdfJob& job) {
         const QString name = n == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(n);
         file.setFileName(QDir(folder_).filePath(name + QStringLiteral(".pdf")));
         // NewOnly fails on an existing file, so an earlier document is never replaced.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             break;
         }
         if (!file.exists()) {
