@@ -11,7 +11,7 @@ void frmMain::HelpWebClick() {
     try {
         services_.shell.OpenDocument(HomePageUrl());
     } catch (const std::exception& error) {
-        services_.prompts.ShowInfo(QString::fromLocal8Bit(error.what()));
+        services_.prompts.ShowInfo(QString::fromUtf8(error.what()));
     }
 }
 

@@ -17,8 +17,14 @@
 
 class FakeShell : public Shell {
 public:
-    void OpenDocument(const QString& target) override { opened.append(target); }
+    void OpenDocument(const QString& target) override {
+        opened.append(target);
+        if (!failure.isEmpty()) {
+            throw ShellError(failure);
+        }
+    }
     QStringList opened;
+    QString failure; // raised as the desktop's error when set
 };
 
 class FakeSoundPlayer : public SoundPlayer {

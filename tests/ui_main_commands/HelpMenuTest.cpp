@@ -32,6 +32,14 @@ TEST_F(HelpMenuTest, HelpOnTheWebOpensTheHomePage) {
     EXPECT_TRUE(prompts.all.isEmpty());
 }
 
+TEST_F(HelpMenuTest, HelpOnTheWebShowsWhyNoBrowserOpened) {
+    frmMain& w = OpenShown();
+    shell.failure = QString::fromUtf8("Unable to open it. No web browser was found (“none”).");
+    popups->Pick(kHelpWeb);
+    ClickButton(w.cmdHelp);
+    EXPECT_EQ(prompts.infos, QStringList{shell.failure});
+}
+
 TEST_F(HelpMenuTest, AboutOpensTheAboutBoxModallyOverTheWindow) {
     frmMain& w = OpenShown();
     QString version;
