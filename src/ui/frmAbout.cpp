@@ -64,7 +64,7 @@ template <typename T> T* Named(T* widget, const char* name) {
 AboutSources AboutSources::FromPlatform() {
     // The program file's date is that of the running executable itself.
     return AboutSources{QDate::currentDate(), QCoreApplication::applicationFilePath(),
-                        QCoreApplication::applicationVersion()};
+                        QCoreApplication::applicationVersion(), QLocale::system()};
 }
 
 frmAbout::frmAbout(Shell& shell, UserPrompts& prompts, QWidget* owner, const AboutSources& sources)
@@ -149,7 +149,7 @@ void frmAbout::Load(const AboutSources& sources) {
 
     lblAppVersion->setText(frmAboutText::VersionText(
         lblAppVersion->text(), QVersionNumber::fromString(sources.version),
-        frmAboutText::FileModified(sources.programFile)));
+        frmAboutText::FileModified(sources.programFile), sources.locale));
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QLocale>
 #include <QString>
 
 class QFrame;
@@ -15,6 +16,7 @@ struct AboutSources {
     QDate today;         // the notice's year comes from it
     QString programFile; // its modification date goes into the version label
     QString version;     // "major.minor.revision"
+    QLocale locale;      // the forms of the file's date and time: the system's
 
     // Today, this program's own file and the application's version.
     static AboutSources FromPlatform();

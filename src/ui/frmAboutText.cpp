@@ -1,7 +1,6 @@
 #include "frmAboutText.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace frmAboutText {
 
@@ -10,21 +9,36 @@ QString NoticeForYear(const QString& notice, int year) {
     return text.replace(QStringLiteral("9999"), QStringLiteral("%1").arg(year, 4, 10, QChar(u'0')));
 }
 
+QString TimeFormatWithSeconds(const QLocale& locale) {
+    // The short form has no seconds; the long one adds the zone ("t"), left out here. Text
+    // in single quotes is literal and kept as it is.
+    const QString longForm = locale.timeFormat(QLocale::LongFormat);
+    QString format;
+    bool quoted = false;
+    for (const QChar c : longForm) {
+        if (c == u'\'') {
+            quoted = !quoted;
+        }
+        if (quoted || c != u't') {
+            format += c;
+        }
+    }
+    return format.trimmed();
+}
+
 QString VersionText(const QString& designText, const QVersionNumber& version,
-                    const std::optional<QDateTime>& programFileModified) {
+                    const std::optional<QDateTime>& programFileModified, const QLocale& locale) {
     if (!programFileModified || !programFileModified->isValid()) {
         return designText;
     }
-    // The forms of the United States, whatever the machine's locale.
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QString number = QStringLiteral("%1.%2.%3")
                                .arg(version.majorVersion())
                                .arg(version.minorVersion())
                                .arg(version.microVersion());
     return designText + u' ' + number + u'\n' +
-           us.toString(programFileModified->date(), QString::fromLatin1(kLongDateFormat)) +
+           locale.toString(programFileModified->date(), QLocale::LongFormat) +
            QStringLiteral("   ") +
-           us.toString(programFileModified->time(), QString::fromLatin1(kTimeFormat));
+           locale.toString(programFileModified->time(), TimeFormatWithSeconds(locale));
 }
 
 std::optional<QDateTime> FileModified(const QString& path) {

@@ -31,22 +31,32 @@ TEST(NoticeForYear, EveryPlaceholderTakesTheYear) {
     }
 }
 
-TEST(VersionText, TwoLinesWithThreeSpacesBetweenDateAndTime) {
+TEST(VersionText, TwoLinesInTheLocalesLongDateAndTimeWithSeconds) {
     const struct {
         const char* version;
         QDateTime modified;
+        const char* locale;
         const char* expected;
     } cases[] = {
-        {"2.2.0", QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)),
+        {"2.2.0", QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)), "en_US",
          "version 2.2.0\nSaturday, March 9, 2024   2:05:07 PM"},
-        {"2.2.0", QDateTime(QDate(2031, 12, 25), QTime(0, 0, 59)),
+        {"2.2.0", QDateTime(QDate(2031, 12, 25), QTime(0, 0, 59)), "en_US",
          "version 2.2.0\nThursday, December 25, 2031   12:00:59 AM"},
-        {"3.1", QDateTime(QDate(2025, 7, 4), QTime(9, 30, 0)),
+        {"3.1", QDateTime(QDate(2025, 7, 4), QTime(9, 30, 0)), "en_US",
          "version 3.1.0\nFriday, July 4, 2025   9:30:00 AM"},
+        {"2.2.0", QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)), "de_DE",
+         "version 2.2.0\nSamstag, 9. März 2024   14:05:07"},
+        {"2.2.0", QDateTime(QDate(2024, 3, 9), QTime(9, 5, 7)), "en_GB",
+         "version 2.2.0\nSaturday, 9 March 2024   09:05:07"},
+        // The zone leads the long form here; it is left out all the same.
+        {"2.2.0", QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)), "zh_CN",
+         "version 2.2.0\n2024年3月9日星期六   14:05:07"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(VersionText("version", QVersionNumber::fromString(c.version), c.modified),
-                  c.expected);
+        EXPECT_EQ(VersionText("version", QVersionNumber::fromString(c.version), c.modified,
+                              QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromUtf8(c.expected))
+            << c.locale;
     }
 }
 

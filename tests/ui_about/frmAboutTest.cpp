@@ -37,7 +37,10 @@ protected:
         ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)),
                                      QFileDevice::FileModificationTime));
     }
-    AboutSources Sources() const { return AboutSources{QDate(2031, 6, 15), programFile, "2.2.0"}; }
+    AboutSources Sources() const {
+        return AboutSources{QDate(2031, 6, 15), programFile, "2.2.0",
+                            QLocale(QLocale::English, QLocale::UnitedStates)};
+    }
 
     QTemporaryDir dir;
     QString programFile;
@@ -56,6 +59,14 @@ TEST_F(frmAboutTest, TextsAtLoad) {
     EXPECT_EQ(about.lblAppVersion->text(), "version 2.2.0\nSaturday, March 9, 2024   2:05:07 PM");
     EXPECT_EQ(about.cmdOK->text(), "&OK");
     EXPECT_TRUE(about.cmdOK->isDefault());
+}
+
+TEST_F(frmAboutTest, TheFileDateTakesTheLocalesForms) {
+    AboutSources sources = Sources();
+    sources.locale = QLocale(QLocale::German, QLocale::Germany);
+    frmAbout about(shell, prompts, nullptr, sources);
+    EXPECT_EQ(about.lblAppVersion->text(),
+              QString::fromUtf8("version 2.2.0\nSamstag, 9. März 2024   14:05:07"));
 }
 
 TEST_F(frmAboutTest, MissingProgramFileLeavesJustVersion) {
