@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -86,6 +87,12 @@ FontChooserDialog::FontChooserDialog(QWidget* owner) : QDialog(owner) {
     // Esc inside the panel ends the panel's own dialog loop; let it end this one.
     connect(fontPanel_, &QDialog::rejected, this, &QDialog::reject);
     NameFontPanel();
+    // Enter in any field of the panel is OK of the whole chooser; the panel, a dialog of its
+    // own, would otherwise take it for itself and leave the chooser without a choice.
+    fontPanel_->installEventFilter(this);
+    for (QWidget* field : fontPanel_->findChildren<QWidget*>()) {
+        field->installEventFilter(this);
+    }
 
     cmdColor_ = new QPushButton(tr("C&olor..."), this);
     connect(cmdColor_, &QPushButton::clicked, this, &FontChooserDialog::PickColor);
@@ -136,6 +143,20 @@ void FontChooserDialog::NameFontPanel() {
             }
         }
     }
+}
+
+bool FontChooserDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            mods == Qt::NoModifier) {
+            cmdOK_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FontChooserDialog::SetCurrentFont(const QFont& font) {

@@ -26,6 +26,9 @@ public:
     QPushButton* OkButton() const { return cmdOK_; }
     QPushButton* CancelButton() const { return cmdCancel_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PickColor();
     // Names the fields and lists of Qt's font panel for screen readers.

@@ -92,7 +92,7 @@ TEST_F(FontChooserDialogTest, ReturnsWhatTheUserChanged) {
         font.setStrikeOut(true);
         dialog.FontPanel()->setCurrentFont(font);
         dialog.SetColor(QColor(0, 128, 255));
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
     DialogFontChooser chooser;
     ASSERT_TRUE(chooser.Choose(lf, cf, nullptr));
@@ -102,6 +102,65 @@ TEST_F(FontChooserDialogTest, ReturnsWhatTheUserChanged) {
     EXPECT_EQ(lf.Italic, 0);
     EXPECT_EQ(cf.PointSize, 200);
     EXPECT_EQ(cf.Color, 0xFF8000);
+}
+
+// Enter where the user types or picks (face, style, size, their lists, the effects) is OK of
+// the whole chooser: the choice comes back and no part of the chooser stays open.
+// The panel's fields a user can put the focus in, in the panel's own order.
+QList<QWidget*> PanelFields(const FontChooserDialog& dialog) {
+    QList<QWidget*> fields;
+    QFontDialog* panel = dialog.FontPanel();
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(panel) && w->isEnabled()) {
+            fields << w;
+        }
+    }
+    return fields;
+}
+
+TEST_F(FontChooserDialogTest, EnterInAnyFieldOfThePanelIsOk) {
+    qsizetype count = 0;
+    {
+        FontChooserDialog probe;
+        count = PanelFields(probe).size();
+    }
+    ASSERT_GE(count, 6); // face, style and size, each an edit field and a list
+    for (qsizetype i = 0; i < count; ++i) {
+        LogFontRecord lf;
+        ChooseFontRecord cf;
+        Start(lf, cf, "Liberation Serif", false, 12, 0);
+        QString fieldKind;
+        bool leftOpen = false;
+        WhenChooserOpens([&](FontChooserDialog& dialog) {
+            QFont font("Liberation Sans");
+            font.setPointSize(20);
+            dialog.FontPanel()->setCurrentFont(font);
+            QWidget* field = PanelFields(dialog).value(i);
+            ASSERT_NE(field, nullptr);
+            fieldKind = QString::fromLatin1(field->metaObject()->className());
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_Return);
+            // Whatever is still open after the key is a fault; close it so the test ends.
+            QTimer::singleShot(0, &dialog, [&leftOpen, &dialog] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal != &dialog) {
+                    leftOpen = true;
+                    modal->close();
+                }
+                if (dialog.isVisible()) {
+                    leftOpen = true;
+                    dialog.reject();
+                }
+            });
+        });
+        DialogFontChooser chooser;
+        const bool chosen = chooser.Choose(lf, cf, nullptr);
+        SCOPED_TRACE(QStringLiteral("field %1, a %2").arg(i).arg(fieldKind).toStdString());
+        EXPECT_FALSE(leftOpen);
+        EXPECT_TRUE(chosen);
+        EXPECT_EQ(FaceNameOf(lf), "Liberation Sans");
+        EXPECT_EQ(cf.PointSize, 200);
+    }
 }
 
 TEST_F(FontChooserDialogTest, StandInFaceKeepsItsStoredName) {
