@@ -29,7 +29,7 @@ public:
         painter->setFont(opt.font);
         const QList<int> stops = list_->TabStopPixels();
         const QStringList pieces = text.split(QLatin1Char('\t'));
-        const int scroll = list_->horizontalScrollBar()->value();
+        // The view has already moved the row's rectangle by the sideways scroll.
         const QFontMetrics metrics(opt.font);
         int x = 2;
         int nextStop = 0;
@@ -41,12 +41,20 @@ public:
                 x = nextStop < stops.size() ? stops[nextStop]
                                             : x + metrics.horizontalAdvance(QLatin1Char(' ')) * 8;
             }
-            const QRect r(opt.rect.left() + x - scroll, opt.rect.top(),
+            const QRect r(opt.rect.left() + x, opt.rect.top(),
                           metrics.horizontalAdvance(pieces[i]) + 1, opt.rect.height());
             painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, pieces[i]);
             x += metrics.horizontalAdvance(pieces[i]);
         }
         painter->restore();
+    }
+
+    // Every row is as wide as the scrolling width, so its background and text scroll
+    // together and the view's own range is the list's.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(qMax(size.width(), list_->HorizontalExtent()));
+        return size;
     }
 
 private:
@@ -69,6 +77,7 @@ void TabbedListWidget::SetTabStops(const QList<int>& dialogUnitStops) {
 
 void TabbedListWidget::SetHorizontalExtent(int pixels) {
     horizontalExtent_ = pixels;
+    scheduleDelayedItemsLayout(); // the rows take the new width
     UpdateScrollRange();
 }
 

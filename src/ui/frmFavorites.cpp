@@ -116,6 +116,8 @@ void frmFavorites::BuildControls() {
     connect(cmdClose, &QPushButton::clicked, this, &frmFavorites::CloseClick);
     connect(cmdImport, &QPushButton::clicked, this, &frmFavorites::ImportClick);
     connect(lstAddresses, &QListWidget::itemSelectionChanged, this, &frmFavorites::AddressesClick);
+    // A click on the row already selected shows it again, over what was typed in the box.
+    connect(lstAddresses, &QListWidget::itemClicked, this, &frmFavorites::AddressesClick);
     connect(lstAddresses, &QListWidget::itemDoubleClicked, this, &frmFavorites::SelectClick);
 
     resize(twips.Size(kWindowWidth, kWindowHeight));

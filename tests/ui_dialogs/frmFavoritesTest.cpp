@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,20 +82,81 @@ TEST_F(frmFavoritesTest, RowsAreSortedWithoutRegardToCaseAndTheStoreTakesThatOrd
     EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kBob, kCarl}));
 }
 
+// The average character width that dialog units are counted in: the alphabet's width in
+// whole pixels over its 52 letters, in the list's font.
+double AverageCharWidth(const QWidget& list) {
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QFontMetrics(list.font()).horizontalAdvance(alphabet) / 52.0;
+}
+
+// The first column at or right of from where the row's text leaves dark pixels, as drawn;
+// -1 when there is none.
+int FirstInkColumn(TabbedListWidget& list, int row, int from) {
+    QApplication::processEvents();
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect rect = list.visualItemRect(list.item(row)) & image.rect();
+    for (int x = qMax(0, from); x < image.width(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
 TEST_F(frmFavoritesTest, ARowsLinesStandAtTheTabStopsAndClickingShowsTheAddress) {
     Seed({kAnn});
     dialog.show();
     TabbedListWidget* list = dialog.lstAddresses;
     EXPECT_EQ(list->HorizontalExtent(), 800);
+    // 40 average characters apart, from 40 to 240.
+    const double average = AverageCharWidth(*list);
+    ASSERT_GT(average, 3.0);
     const QList<int> stops = list->TabStopPixels();
     ASSERT_EQ(stops.size(), 6);
-    // 40 average characters apart, from 40 to 240.
-    const double average = stops[0] / 40.0;
     for (int i = 0; i < stops.size(); ++i) {
         EXPECT_NEAR(stops[i], average * 40 * (i + 1), 1) << i;
     }
+    // The second line is drawn at the first stop (a glyph may start a pixel or two in).
+    const int firstLineEnd = QFontMetrics(list->font()).horizontalAdvance("Ann Lee") + 4;
+    const int secondLine = FirstInkColumn(*list, 0, firstLineEnd);
+    EXPECT_GE(secondLine, qRound(average * 40));
+    EXPECT_LE(secondLine, qRound(average * 40) + 3);
     ClickRow(0);
     EXPECT_EQ(dialog.txtAddress->Text(), kAnn);
+}
+
+TEST_F(frmFavoritesTest, ScrollingSidewaysMovesTheTextWithItsRowOverEightHundredPixels) {
+    Seed({kAnn, kBob});
+    dialog.show();
+    TabbedListWidget* list = dialog.lstAddresses;
+    QScrollBar* bar = list->horizontalScrollBar();
+    EXPECT_EQ(bar->maximum(), 800 - list->viewport()->width());
+    const int firstLineEnd = QFontMetrics(list->font()).horizontalAdvance("Ann Lee") + 4;
+    const int atStart = FirstInkColumn(*list, 0, firstLineEnd);
+    ASSERT_GT(atStart, 0);
+    bar->setValue(100);
+    EXPECT_EQ(FirstInkColumn(*list, 0, firstLineEnd - 100), atStart - 100);
+    // Paged right to the end, the third line is in view where the row puts it.
+    bar->setValue(bar->maximum());
+    const int third = qRound(AverageCharWidth(*list) * 80) - bar->maximum();
+    ASSERT_GT(third, 0);
+    const int thirdInk = FirstInkColumn(*list, 0, 0);
+    EXPECT_GE(thirdInk, third);
+    EXPECT_LE(thirdInk, third + 3);
+}
+
+TEST_F(frmFavoritesTest, ClickingTheSelectedRowShowsItAgain) {
+    Seed({kAnn, kCarl});
+    dialog.show();
+    ClickRow(0);
+    ASSERT_EQ(dialog.txtAddress->Text(), kAnn);
+    dialog.txtAddress->SetText(QStringLiteral("typed over"));
+    ClickRow(0);
+    EXPECT_EQ(dialog.txtAddress->Text(), kAnn);
+    ClickRow(1);
+    EXPECT_EQ(dialog.txtAddress->Text(), kCarl);
 }
 
 TEST_F(frmFavoritesTest, AddChecksTheBoxAndTheStoreAndReturnsTheFocus) {
