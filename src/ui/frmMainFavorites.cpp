@@ -34,6 +34,8 @@ void frmMain::ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box) {
     menu.setObjectName(QStringLiteral("mnuPopupFavorites"));
     menu.setTitle(QStringLiteral("PopupFavorites"));
     menu.setAccessibleName(button->accessibleName());
+    // With no favorites the menu ends with its separator line, which QMenu would hide.
+    menu.setSeparatorsCollapsible(false);
     mnuPopupFavorites = &menu;
     BuildFavoritesMenu();
     FavoriteTextBox = box;

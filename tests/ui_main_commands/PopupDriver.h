@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <functional>
 
-// One entry of a pop-up menu as it was shown: its caption, or "-" for a separator line.
+// One entry of a pop-up menu as it was drawn: its caption, or "-" for a separator line. An
+// entry counts only where the menu gave it room: a visible separator that the menu
+// collapses takes none and is not drawn.
 inline QStringList VisibleEntries(const QMenu& menu) {
     QStringList entries;
-    for (const QAction* action : menu.actions()) {
-        if (action->isVisible()) {
+    for (QAction* action : menu.actions()) {
+        const QRect drawn = menu.actionGeometry(action);
+        if (action->isVisible() && drawn.height() > 0 && drawn.width() > 0) {
             entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         }
     }
