@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ComboBoxList.h"
+#include "PageFocus.h"
 #include "QtWindowPlacement.h"
 #include "TwipsLayout.h"
 #include "controls/Tab95Surface.h"
@@ -142,6 +143,11 @@ void frmMain::ConnectHandlers() {
     connect(cboEnvelopeTypes, &QComboBox::currentIndexChanged, this,
             [this] { EnvelopeTypesClick(); });
     connect(cboLabelTypes, &QComboBox::currentIndexChanged, this, [this] { LabelTypesClick(); });
+    // The user's pick of the type already selected reloads it too (for labels, its stored
+    // start over what was typed). A pick that changes the type runs the handler twice, to the
+    // same effect.
+    connect(cboEnvelopeTypes, &QComboBox::activated, this, [this] { EnvelopeTypesClick(); });
+    connect(cboLabelTypes, &QComboBox::activated, this, [this] { LabelTypesClick(); });
     connect(cboEnvelopePrinter, &QComboBox::currentIndexChanged, this,
             [this] { FillPrinterSources(); });
     connect(cboPrinterSource, &QComboBox::currentIndexChanged, this, [this] {
@@ -350,13 +356,25 @@ void frmMain::CyclePage(int step) {
     }
     ShowTab();
     UpdatePrintButton();
+    FocusCurrentPage();
 }
 
 void frmMain::TabStripPressed(float x, float y) {
     // A current tab of 0 of our own makes every press a hit test that lands in CurrTab.
     qint16 current = 0;
+    const qint16 before = state_.CurrTab;
     tabStrip_.TabMouseDown(*Tab95, Tab95Page, 3, current, TabCaptions, x, y, state_.CurrTab);
     UpdatePrintButton();
+    if (state_.CurrTab != before) {
+        FocusCurrentPage();
+    }
+}
+
+void frmMain::FocusCurrentPage() {
+    // The page that held the focus is disabled now; without this, keys would reach nothing.
+    if (QWidget* first = FirstInTabOrder(Tab95Page.value(state_.CurrTab - 1))) {
+        first->setFocus(Qt::TabFocusReason);
+    }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

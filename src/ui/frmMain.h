@@ -72,6 +72,8 @@ public:
     void CyclePage(int step);
     // A press of any mouse button on the tab strip, at x and y in twips.
     void TabStripPressed(float x, float y);
+    // Gives the focus to the first control of the current page in tab order.
+    void FocusCurrentPage();
     // The favorites pop-up for one of the three Favorites buttons; returns when it closed.
     void ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box);
     // Builds the favorites entries of the pop-up menu afresh.

@@ -5,6 +5,7 @@
 #include "controls/ZEPTextBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -250,6 +251,39 @@ TEST_F(MainWindowTest, CtrlTabCyclesPagesAndLeavesTheKeyToTheControl) {
     QTest::keyClick(&w, Qt::Key_Tab);
     QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(w.State().CurrTab, 2);
+}
+
+// After a page switch the first control of the new page has the focus, so typing goes on
+// where the user now looks instead of into a page that was just disabled.
+TEST_F(MainWindowTest, APageSwitchGivesTheFocusToTheNewPagesFirstControl) {
+    frmMain& w = Open();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    FocusTarget(w.txtDeliveryAddress)->setFocus();
+    PressCtrlTab(QApplication::focusWidget(), false);
+    ASSERT_EQ(w.State().CurrTab, 2);
+    EXPECT_EQ(QApplication::focusWidget(), FocusTarget(w.txtLabelAddress));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zed"));
+    EXPECT_EQ(w.txtLabelAddress->Text(), u"Zed");
+
+    PressCtrlTab(QApplication::focusWidget(), false);
+    ASSERT_EQ(w.State().CurrTab, 3);
+    QWidget* confirm = w.chkConfirmPrint->findChild<QCheckBox*>();
+    EXPECT_EQ(QApplication::focusWidget(), confirm);
+    const bool confirmWas = w.chkConfirmPrint->Value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_NE(w.chkConfirmPrint->Value(), confirmWas);
+
+    PressCtrlTab(QApplication::focusWidget(), true);
+    ASSERT_EQ(w.State().CurrTab, 2);
+    EXPECT_EQ(QApplication::focusWidget(), FocusTarget(w.txtLabelAddress));
+
+    // A click on a tab does the same.
+    for (int x = 4; x < w.Tab95->width() && w.State().CurrTab != 1; x += 2) {
+        QTest::mouseClick(w.Tab95, Qt::LeftButton, {}, QPoint(x, 10));
+    }
+    ASSERT_EQ(w.State().CurrTab, 1);
+    EXPECT_EQ(QApplication::focusWidget(), FocusTarget(w.txtReturnAddress));
 }
 
 TEST_F(MainWindowTest, MousePressesOnTheTabRowSwitchPages) {

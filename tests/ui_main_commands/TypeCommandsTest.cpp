@@ -8,6 +8,7 @@
 #include "ui/frmEnvelope.h"
 #include "ui/frmLabel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -298,6 +299,15 @@ TEST_F(TypeCommandsTest, PickingALabelTypeReplacesTheTypedStartWithItsStoredStar
     EXPECT_EQ(w.txtStartColumn->Value(), 2);
     EXPECT_EQ(w.txtStartRow->Value(), 5);
     EXPECT_EQ(w.State().CurrentLabelType.Columns, 3);
+
+    // Picking the type that is already selected is a pick all the same.
+    w.txtStartColumn->SetValue(3);
+    w.txtStartRow->SetValue(9);
+    w.cboLabelTypes->showPopup();
+    QTest::keyClick(w.cboLabelTypes->view(), Qt::Key_Return);
+    ASSERT_EQ(w.cboLabelTypes->currentText(), QStringLiteral("Address 30"));
+    EXPECT_EQ(w.txtStartColumn->Value(), 2);
+    EXPECT_EQ(w.txtStartRow->Value(), 5);
 }
 
 TEST_F(TypeCommandsTest, PickingAnEnvelopeTypeMakesItsStoredRecordCurrent) {
