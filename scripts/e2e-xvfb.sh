@@ -221,9 +221,11 @@ check_setting CurrTab 3
 step "second start: everything restored"
 start_program
 shoot "$WORK/options-again.png"
-keys ctrl+Tab
+# A page switch focuses the page's first control, its text selected; the caret and the
+# focus go back to where the first run left them before each shot.
+keys ctrl+Tab ctrl+End alt+e
 shoot "$WORK/envelopes-again.png"
-keys ctrl+Tab
+keys ctrl+Tab ctrl+End alt+n End
 shoot "$WORK/labels-again.png"
 # The same pages, pixel for pixel apart from the caret and focus marks.
 for page in options envelopes labels; do
