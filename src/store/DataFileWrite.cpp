@@ -10,6 +10,36 @@ namespace {
 
 constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// A flush the system cut short keeps the rest in the buffer, and Qt reports it without a
+// reason. It is tried again while it gets on, so that a failure ends with the system's own
+// reason (a full disk, a file-size limit) rather than "Unknown error".
+bool FlushAll(QSaveFile& file) {
+    qint64 left = file.bytesToWrite();
+    while (!file.flush()) {
+        const qint64 now = file.bytesToWrite();
+        if (now == 0 || now >= left) {
+            return false;
+        }
+        left = now;
+    }
+    return true;
+}
+
+// Writes every byte and flushes; a write cut short is tried again for the rest, for the
+// same reason. The flush is checked here because commit() replaces the old file even when
+// the flush it does itself has failed.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return FlushAll(file);
+}
+
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -18,7 +48,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
     }
     // Set on the temporary file, before any address is in it.
     file.setPermissions(kUserOnly);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!WriteAll(file, bytes) || !file.commit()) {
         *error = file.errorString();
         file.cancelWriting();
         return false;
