@@ -38,7 +38,13 @@ bool RecordFileLoad::Open() {
         declined_ = true;
         return false;
     }
-    reader_ = RecordReader(basText::DecodeFileText(bytes));
+    const QString text = basText::DecodeFileText(bytes);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const QString firstLine = text.left(lineEnd < 0 ? text.size() : lineEnd);
+    const QString rest = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
+    nothingToLose_ = text.trimmed().isEmpty() ||
+                     (!firstLine.contains(QLatin1Char(',')) && rest.trimmed().isEmpty());
+    reader_ = RecordReader(text);
     return true;
 }
 

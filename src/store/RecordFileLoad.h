@@ -33,6 +33,9 @@ public:
     bool Declined() const { return declined_; }
     // Read to the end without any failure (a missing file counts as complete).
     bool Complete() const { return !failed_ && !declined_ && !cut_; }
+    // The file holds nothing a save could lose: no bytes, or nothing but blanks after a
+    // first line of one item (the version). Such a file may be rewritten like a new one.
+    bool NothingToLose() const { return nothingToLose_; }
     // Reading stops here and the file counts as not wholly read (e.g. the store is full).
     void StopIncomplete() { cut_ = true; }
 
@@ -49,4 +52,5 @@ private:
     bool declined_ = false;
     bool exhausted_ = false;
     bool cut_ = false;
+    bool nothingToLose_ = false;
 };

@@ -79,7 +79,8 @@ template <class Record> void TypeStore<Record>::Load() {
             slots_.append(work);
         }
     }
-    fileWhollyRead_ = load.Complete();
+    // An empty file is rewritten like a missing one, or it would be asked about at every start.
+    fileWhollyRead_ = load.Complete() || load.NothingToLose();
     changed_ = false;
 }
 

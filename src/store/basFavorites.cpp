@@ -58,7 +58,8 @@ void basFavorites::LoadFavorites() {
     // Adding one by one, each to its sorted place after its equals, is a stable sort.
     std::stable_sort(favorites_.begin(), favorites_.end(), &SortsBefore);
     sorted_ = true;
-    fileWhollyRead_ = load.Complete();
+    // An empty file is rewritten like a missing one, or it would be asked about at every start.
+    fileWhollyRead_ = load.Complete() || load.NothingToLose();
     changed_ = false;
 }
 
