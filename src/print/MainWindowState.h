@@ -25,7 +25,7 @@ struct MainWindowState {
     QString EnvelopePrinter;     // a printer's device name, empty when none is chosen
     qint16 FeedMethod = 0;       // 0 to 11
     qint16 FaceSelection = 0;    // 0 face up, 1 face down
-    QString ManualSource;        // the paper-source entry picked by hand, until the list refills
+    QString ManualSource;        // the paper-source entry picked by hand, while the pick stands
     FontSpec DefaultFont;
     FontSpec ReturnAddressFont;
     FontSpec DeliveryAddressFont;

@@ -44,7 +44,7 @@ PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>&
 }
 
 void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePrinterText,
-                        const PrinterCollection& printers, QString& ManualSource) {
+                        const PrinterCollection& printers, QString& ManualSource, bool pickStands) {
     cboPrinterSource.Clear();
 
     qint16 defaultBin = 0;
@@ -63,7 +63,8 @@ void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePr
 
     // Taken as a copy: selecting runs the list's click, which writes ManualSource.
     QString wanted;
-    if (!ManualSource.isEmpty()) {
+    const bool picked = !ManualSource.isEmpty();
+    if (picked) {
         wanted = ManualSource;
     } else if (defaultBin != 0) {
         wanted = list.DefaultEntryText;
@@ -72,7 +73,10 @@ void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePr
     }
     basFuncLib::SelectListItem(cboPrinterSource, wanted);
 
-    ManualSource.clear();
+    // The selection's click has written the entry's own text when the pick was found.
+    if (!(pickStands && picked && cboPrinterSource.ListIndex() >= 0)) {
+        ManualSource.clear();
+    }
 }
 
 void PrinterSourceClick(const ListControl& cboPrinterSource, QString& ManualSource) {

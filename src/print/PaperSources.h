@@ -29,10 +29,16 @@ struct PaperSourceList {
 PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>& bins);
 
 // Rebuilds the list for the printer named envelopePrinterText (matched exactly), selects
-// ManualSource when set, else the default entry, else the first entry, and then empties
-// ManualSource. A printer that is not installed leaves the list empty.
+// ManualSource when set, else the default entry, else the first entry. A printer that is
+// not installed leaves the list empty.
+//
+// pickStands tells that ManualSource was picked by hand for this very printer (the same
+// printer selected again, or the saved pick at start-up): a pick the list holds then stays
+// in ManualSource as the selected entry's text, so it survives the next refill and the next
+// save. For another printer, ManualSource is emptied after the selection.
 void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePrinterText,
-                        const PrinterCollection& printers, QString& ManualSource);
+                        const PrinterCollection& printers, QString& ManualSource,
+                        bool pickStands = false);
 
 // The list's click: ManualSource becomes the selected entry's text (empty with none).
 void PrinterSourceClick(const ListControl& cboPrinterSource, QString& ManualSource);

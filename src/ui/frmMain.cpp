@@ -232,6 +232,8 @@ void frmMain::LoadSettings() {
     state_.EnvelopePrinter = ReadText("EnvelopePrinter", defaultPrinter);
     ReadNumber(state_.FeedMethod, "FeedMethod", "0");
     state_.ManualSource = ReadText("ManualSource");
+    // The saved pick was made for the saved printer.
+    sourcesPrinter_ = state_.EnvelopePrinter;
     ReadNumber(state_.FaceSelection, "FaceSelection", "0");
     // A face that names no button is taken as face up.
     if (state_.FaceSelection != 0 && state_.FaceSelection != 1) {
@@ -463,8 +465,17 @@ void frmMain::PrintClick() {
 }
 
 void frmMain::FillPrinterSources() {
-    basPaperSources::FillPrinterSources(*printerSourceList_, cboEnvelopePrinter->currentText(),
-                                        services_.printers, state_.ManualSource);
+    if (cboEnvelopePrinter->currentIndex() < 0) {
+        // Selecting an entry again passes through no selection; that is not another printer,
+        // so the hand-picked tray is kept for when the printer comes back.
+        printerSourceList_->Clear();
+        return;
+    }
+    const QString printer = cboEnvelopePrinter->currentText();
+    basPaperSources::FillPrinterSources(*printerSourceList_, printer, services_.printers,
+                                        state_.ManualSource,
+                                        printer.compare(sourcesPrinter_, Qt::CaseInsensitive) == 0);
+    sourcesPrinter_ = printer;
 }
 
 void frmMain::FeedMethodClick(int index) {

@@ -186,6 +186,8 @@ private:
     bool envelopesLoaded_ = false;
     bool labelsLoaded_ = false;
     bool unloaded_ = false;
+    // The envelope printer that the paper-source list and a hand-picked tray belong to.
+    QString sourcesPrinter_;
     // The key press the key preview saw last, the widget it was last delivered to and
     // whether it was acted on: a key the focused control ignores travels on to its parents,
     // and is acted on only once.

@@ -64,6 +64,28 @@ TEST_F(PaperSourcesTest, AManualSourceTheNewPrinterLacksSelectsNothing) {
     EXPECT_EQ(manualSource, "");
 }
 
+// The same printer again keeps a pick it holds, in the list's own spelling; a pick the
+// list lacks, or no pick, ends as before.
+TEST_F(PaperSourcesTest, APickForTheSamePrinterStands) {
+    const struct {
+        const char* pick;
+        const char* selected;
+        const char* kept;
+    } cases[] = {{"manual FEED", "Manual feed", "Manual feed"},
+                 {"Auto select (Default)", "Auto select (Default)", "Auto select (Default)"},
+                 {"Envelope feeder", "", ""},
+                 {"", "Auto select (Default)", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        manualSource = QString::fromLatin1(c.pick);
+        FillPrinterSources(list, "Office Laser", printers, manualSource, true);
+        EXPECT_EQ(Selected(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(manualSource, QString::fromLatin1(c.kept));
+        FillPrinterSources(list, "Office Laser", printers, manualSource, true);
+        EXPECT_EQ(Selected(), QString::fromLatin1(c.selected));
+    }
+}
+
 TEST_F(PaperSourcesTest, AManualSourceWithDefaultSuffixSelectsTheDefault) {
     manualSource = "Rear tray (Default)";
     Fill("Home Inkjet");

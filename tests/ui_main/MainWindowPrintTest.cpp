@@ -31,6 +31,48 @@ TEST_F(MainWindowPrintTest, ALabelRunAdvancesTheStartFieldsAndTheStore) {
     EXPECT_EQ(sound.played, QStringList{QStringLiteral("SystemAsterisk")});
 }
 
+// A label run shows the state again, which selects the envelope printer again; that is not
+// another printer, so a tray picked by hand stays picked, in the window and in the file.
+TEST_F(MainWindowPrintTest, AHandPickedTrayStandsThroughLabelRunsAndRestarts) {
+    WriteLabelTypes("\"Three across\",3,10,0.5,0.25,1,2.625,1,1\r\n");
+    WriteSettings("LabelName=Three across\r\nLabelPrinter=Save as PDF\r\nCurrTab=2\r\n"
+                  "ConfirmPrint=False\r\n");
+    {
+        frmMain& w = Open();
+        w.cboPrinterSource->setCurrentIndex(
+            w.cboPrinterSource->findText(QStringLiteral("Manual feed")));
+        Close();
+    }
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        frmMain& w = Open();
+        EXPECT_EQ(w.cboPrinterSource->currentText(), QStringLiteral("Manual feed"));
+        w.txtLabelAddress->SetText(QStringLiteral("Ann Lee\r\n1 Elm St"));
+        w.cmdPrint->click();
+        ASSERT_TRUE(prompts.all.isEmpty()) << prompts.all.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(w.cboPrinterSource->currentText(), QStringLiteral("Manual feed"));
+        EXPECT_EQ(w.cboPrinterSource->count(), 3);
+        EXPECT_EQ(w.SelectedPaperBin(), 4);
+        Close();
+        EXPECT_EQ(Setting("ManualSource"), QStringLiteral("Manual feed"));
+    }
+}
+
+// Another envelope printer ends the pick: coming back to the first one selects its default.
+TEST_F(MainWindowPrintTest, AnotherEnvelopePrinterEndsTheHandPickedTray) {
+    frmMain& w = Open();
+    w.cboPrinterSource->setCurrentIndex(
+        w.cboPrinterSource->findText(QStringLiteral("Manual feed")));
+    w.cboEnvelopePrinter->setCurrentIndex(
+        w.cboEnvelopePrinter->findText(QStringLiteral("Save as PDF")));
+    EXPECT_TRUE(w.State().ManualSource.isEmpty());
+    w.cboEnvelopePrinter->setCurrentIndex(
+        w.cboEnvelopePrinter->findText(QStringLiteral("Office Laser")));
+    EXPECT_EQ(w.cboPrinterSource->currentText(), QStringLiteral("Auto select (Default)"));
+    Close();
+    EXPECT_EQ(Setting("ManualSource"), QString());
+}
+
 TEST_F(MainWindowPrintTest, AFailedLabelRunLeavesTheStoredPositionAndShowsIt) {
     WriteLabelTypes("\"Three across\",3,10,0.5,0.25,1,2.625,1,1\r\n");
     WriteSettings("LabelName=Three across\r\nLabelPrinter=Save as PDF\r\nCurrTab=2\r\n"

@@ -171,9 +171,9 @@ TEST_F(MainWindowTest, SettingsRoundTripInKeyOrder) {
     EXPECT_EQ(w.txtNbrPrint->Value(), 12);
     EXPECT_TRUE(w.optLabelOrientation[1]->isChecked());
     EXPECT_EQ(w.cboLabelPrinter->currentText(), QStringLiteral("Save as PDF"));
-    // The saved pick is selected once, then forgotten until the user picks again.
+    // The saved pick is selected and stands.
     EXPECT_EQ(w.cboPrinterSource->currentText(), QStringLiteral("Manual feed"));
-    EXPECT_TRUE(w.State().ManualSource.isEmpty());
+    EXPECT_EQ(w.State().ManualSource, QStringLiteral("Manual feed"));
     EXPECT_TRUE(w.optFace[1]->isChecked());
     EXPECT_TRUE(w.optFeedMethod[8]->isChecked());
     EXPECT_TRUE(w.optFeedMethod[8]->isVisibleTo(&w));
