@@ -1,6 +1,7 @@
 // The main window's controls, placed as the window's design places them (twips).
 #include "EtchedRule.h"
 #include "FeedPictures.h"
+#include "FocusCaption.h"
 #include "TwipsLayout.h"
 #include "controls/Tab95Surface.h"
 #include "controls/ZEPCheckBox.h"
@@ -246,15 +247,17 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         faceGroup_->addButton(button, i);
         optFace.append(button);
     }
-    lblFaceUp = Label(picEnvelopes, "lblFaceUp", "&Face up:", optFace[0]);
+    // The captions' access keys move the focus and change nothing: the face-up picture,
+    // and the chosen one of the visible feed pictures.
+    lblFaceUp = Named(
+        new FocusCaption(QStringLiteral("&Face up:"), picEnvelopes, [this] { return optFace[0]; }),
+        "lblFaceUp");
     twips.PlaceAt(lblFaceUp, 180, 1080 + 270);
     lblFaceDown = Label(picEnvelopes, "lblFaceDown", "Face down:", nullptr);
     twips.PlaceAt(lblFaceDown, 180, 1080 + 900);
     lblFaceUp->installEventFilter(this);
     lblFaceDown->installEventFilter(this);
 
-    auto* feedLabel = Label(picEnvelopes, "Label11", "F&eed method:", nullptr);
-    twips.PlaceAt(feedLabel, 2160, 1080 + 270);
     feedGroup_ = new QButtonGroup(this);
     static const double kColumns[] = {1170, 1890, 2610};
     for (int i = 0; i < 12; ++i) {
@@ -270,7 +273,14 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         feedGroup_->addButton(button, i);
         optFeedMethod.append(button);
     }
-    feedLabel->setBuddy(optFeedMethod[0]);
+    auto* feedLabel = Named(new FocusCaption(QStringLiteral("F&eed method:"), picEnvelopes,
+                                             [this]() -> QWidget* {
+                                                 QAbstractButton* chosen =
+                                                     feedGroup_->checkedButton();
+                                                 return chosen ? chosen : optFeedMethod[0];
+                                             }),
+                            "Label11");
+    twips.PlaceAt(feedLabel, 2160, 1080 + 270);
     optFace[0]->setChecked(true);
     optFeedMethod[0]->setChecked(true);
 }

@@ -4,6 +4,7 @@
 #include "controls/ZEPTextBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,4 +117,102 @@ TEST_F(PageKeyTest, CtrlTabFromAnAddressBoxMovesOnePage) {
         QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(w.State().CurrTab, press.to % 3 + 1) << "from page " << press.from;
     }
+}
+
+namespace {
+
+struct PictureKeyCase {
+    const char* name;
+    qint16 face;
+    qint16 feed;
+    Qt::Key key;
+    QWidget* (*target)(frmMain&);
+};
+
+QWidget* FaceUpPicture(frmMain& w) {
+    return w.optFace[0];
+}
+QWidget* ChosenFeedPicture(frmMain& w) {
+    return w.optFeedMethod[w.State().FeedMethod];
+}
+
+// Whether each picture button is checked and shown.
+QList<QPair<bool, bool>> PictureStates(frmMain& w) {
+    QList<QPair<bool, bool>> states;
+    for (QAbstractButton* button : w.optFace + w.optFeedMethod) {
+        states.append({button->isChecked(), button->isVisibleTo(&w)});
+    }
+    return states;
+}
+
+} // namespace
+
+class PictureAccessKeyTest : public MainCommandsFixture,
+                             public ::testing::WithParamInterface<PictureKeyCase> {};
+
+// The captions over the pictures take the focus to the picture meant and change nothing,
+// in the window or in the saved settings (a click would change face and feed together).
+TEST_P(PictureAccessKeyTest, AltAndTheKeyFocusesThePictureAndChangesNothing) {
+    const PictureKeyCase& c = GetParam();
+    WriteSettings(QStringLiteral("CurrTab=3\r\nFaceSelection=%1\r\nFeedMethod=%2\r\n")
+                      .arg(c.face)
+                      .arg(c.feed)
+                      .toLatin1());
+    frmMain& w = OpenShown();
+    ASSERT_EQ(w.State().FeedMethod, c.feed);
+    const auto before = PictureStates(w);
+    w.cmdClose->setFocus();
+
+    QTest::keyClick(&w, c.key, Qt::AltModifier);
+    QTest::qWait(200); // a button's click would come after its pressed look
+
+    EXPECT_EQ(QApplication::focusWidget(), c.target(w))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("no focus"));
+    EXPECT_EQ(w.State().FaceSelection, c.face);
+    EXPECT_EQ(w.State().FeedMethod, c.feed);
+    EXPECT_EQ(PictureStates(w), before);
+    CloseWindow();
+    EXPECT_EQ(Setting("FaceSelection"), QString::number(c.face));
+    EXPECT_EQ(Setting("FeedMethod"), QString::number(c.feed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PictureAccessKeyTest,
+    ::testing::Values(PictureKeyCase{"FeedFaceDown", 1, 9, Qt::Key_E, ChosenFeedPicture},
+                      PictureKeyCase{"FeedFaceUp", 0, 4, Qt::Key_E, ChosenFeedPicture},
+                      PictureKeyCase{"FaceWhileFaceDown", 1, 11, Qt::Key_F, FaceUpPicture},
+                      PictureKeyCase{"FaceWhileFaceUp", 0, 2, Qt::Key_F, FaceUpPicture}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every caption of the window whose access key names a button or a picture: its key changes
+// no button, on whatever page it is shown.
+TEST_F(PageKeyTest, NoCaptionAccessKeyClicksAButton) {
+    frmMain& w = OpenShown();
+    w.FaceClick(1);
+    w.FeedMethodClick(10);
+    int checked = 0;
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        if (!buddy || !(qobject_cast<QAbstractButton*>(buddy) || qobject_cast<QLabel*>(buddy))) {
+            continue;
+        }
+        const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << label->objectName().toStdString();
+        const QChar key = label->text().at(amp + 1).toUpper();
+        for (qint16 page = 1; page <= 3; ++page) {
+            w.State().CurrTab = page;
+            w.ShowTab();
+            const auto before = PictureStates(w);
+            w.cmdClose->setFocus();
+            QTest::keyClick(&w, Qt::Key(key.unicode()), Qt::AltModifier);
+            QTest::qWait(200);
+            EXPECT_EQ(PictureStates(w), before)
+                << label->objectName().toStdString() << " page " << page;
+            EXPECT_EQ(w.State().FaceSelection, 1);
+            EXPECT_EQ(w.State().FeedMethod, 10);
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 2) << "the face and feed captions name buttons";
 }
