@@ -98,4 +98,9 @@ int TypedCode(const QKeyEvent* event) {
     return AnsiCodePage::CodeOf(text[0]);
 }
 
+bool IsAltCharacter(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
+}
+
 } // namespace EditKeyEvents

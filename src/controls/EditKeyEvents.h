@@ -17,6 +17,11 @@ int ShiftState(Qt::KeyboardModifiers modifiers);
 // Alt combinations). Ctrl with a letter types the control code, as Ctrl+C types 3.
 int TypedCode(const QKeyEvent* event);
 
+// True for a key held with Alt (without Ctrl) that carries a character. Such a key is an
+// access key that found no owner in the window: no box may type it, and KeyPress does not
+// see it, since no character was typed.
+bool IsAltCharacter(const QKeyEvent* event);
+
 // What to do with a key press once the typed code went through the filter and the host:
 // true when the event is used up. An unchanged code lets the edit field handle the original
 // event; 0 swallows it; another code is inserted (Backspace and Enter act as those keys).

@@ -256,7 +256,8 @@ bool ZEPMultiLineBox::HandleKeyPress(QKeyEvent* event) {
 
     const int original = EditKeyEvents::TypedCode(event);
     if (original < 0) {
-        return false;
+        // The edit field would type an Alt key's character; it is used up instead.
+        return EditKeyEvents::IsAltCharacter(event);
     }
     int code = InputKeys::FilterTypedCode(original, false, uppercaseOnly_);
     Q_EMIT KeyPress(code);

@@ -425,7 +425,8 @@ bool ZEPTextBox::HandleKeyPress(QKeyEvent* event) {
     }
     const int original = EditKeyEvents::TypedCode(event);
     if (original < 0) {
-        return false;
+        // The edit field would type an Alt key's character; it is used up instead.
+        return EditKeyEvents::IsAltCharacter(event);
     }
     int code = FilterTypedCode(original, numbersOnly_, uppercaseOnly_);
     Q_EMIT KeyPress(code);

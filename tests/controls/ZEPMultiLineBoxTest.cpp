@@ -207,3 +207,28 @@ TEST_F(ZEPMultiLineBoxTest, SavesSevenKeysAndRestoresWithDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZEPMultiLineBoxTest, AltWithACharacterTypesNothing) {
+    for (const bool uppercase : {false, true}) {
+        box->SetUppercaseOnly(uppercase);
+        box->SetText(QStringLiteral("Ann Lee\r\n1 Elm St"));
+        QList<int> seen;
+        const auto connection = QObject::connect(
+            box, &ZEPMultiLineBox::KeyPress, box, [&](int& code) { seen.append(code); },
+            Qt::DirectConnection);
+        Focus();
+        for (const char* letter : {"d", "a", "5", " "}) {
+            QKeyEvent press(QEvent::KeyPress,
+                            Qt::Key(QChar::fromLatin1(letter[0]).toUpper().unicode()),
+                            Qt::AltModifier, QString::fromLatin1(letter));
+            QApplication::sendEvent(box->Edit(), &press);
+        }
+        EXPECT_EQ(box->Text(), QStringLiteral("Ann Lee\r\n1 Elm St")) << uppercase;
+        EXPECT_TRUE(seen.isEmpty()) << uppercase;
+        QObject::disconnect(connection);
+    }
+}
+
+} // namespace

@@ -550,3 +550,54 @@ TEST_F(ZEPTextBoxTest, SavesSixteenKeysAndRestoresWithoutPresets) {
 }
 
 } // namespace
+
+namespace {
+
+struct AltKeyCase {
+    const char* name;
+    bool numbersOnly;
+    bool uppercaseOnly;
+};
+
+class ZEPTextBoxAltKeyTest : public ZEPTextBoxTest,
+                             public ::testing::WithParamInterface<AltKeyCase> {};
+
+// An Alt key that is no access key of the window reaches the box; it types nothing, past
+// every filter, and the host's KeyPress sees no character.
+TEST_P(ZEPTextBoxAltKeyTest, AltWithACharacterTypesNothing) {
+    box->SetNumbersOnly(GetParam().numbersOnly);
+    box->SetUppercaseOnly(GetParam().uppercaseOnly);
+    box->SetText(QStringLiteral("Name"));
+    QList<int> seen;
+    QObject::connect(
+        box, &ZEPTextBox::KeyPress, box, [&](int& code) { seen.append(code); },
+        Qt::DirectConnection);
+    Focus();
+    box->Edit()->selectAll();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+    } presses[] = {{Qt::Key_D, Qt::AltModifier, "d"},
+                   {Qt::Key_A, Qt::AltModifier, "a"},
+                   {Qt::Key_5, Qt::AltModifier, "5"},
+                   {Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, "D"},
+                   {Qt::Key_Space, Qt::AltModifier, " "}};
+    for (const auto& p : presses) {
+        QKeyEvent press(QEvent::KeyPress, p.key, p.mods, QString::fromLatin1(p.text));
+        QApplication::sendEvent(box->Edit(), &press);
+    }
+    EXPECT_EQ(box->Text(), QStringLiteral("Name"));
+    EXPECT_TRUE(seen.isEmpty());
+    // Plain typing still goes through the filter.
+    Type('7');
+    EXPECT_EQ(seen, QList<int>{'7'});
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, ZEPTextBoxAltKeyTest,
+                         ::testing::Values(AltKeyCase{"Plain", false, false},
+                                           AltKeyCase{"NumbersOnly", true, false},
+                                           AltKeyCase{"UppercaseOnly", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
