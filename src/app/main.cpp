@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ListCommandRunner.h"
+#include "SessionEnd.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -73,9 +75,25 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plimbo/plimbo.svg")));
 
-    const auto program = basGlobal::StartUp();
+    // Set up before the window loads: a signal at any moment ends the
+    // run through the window's own unload, never by cutting it off.
+    std::unique_ptr<basGlobal::Program> program;
+    SessionEnd sessionEnd([&program] {
+        if (program && program->window) {
+            program->window->close();
+        }
+        // Also leaves any dialog that was open.
+        QCoreApplication::quit();
+    });
+    sessionEnd.Install();
+    program = basGlobal::StartUp();
     if (!program) {
         return 1;
+    }
+    if (sessionEnd.Ended()) {
+        // Ended while the window was loading: it unloads now, still under the handlers.
+        program->window->close();
+        return 0;
     }
     return app.exec();
 }

@@ -1,0 +1,87 @@
+// The session end in the program's own process: each signal runs the end routine once,
+// from the event loop; nothing can run it twice or cut it short.
+#include "SessionEnd.h"
+
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lets the event loop see a signal's wake-up.
+bool WaitFor(const SessionEnd& ending) {
+    return QTest::qWaitFor([&ending] { return ending.Ended(); }, 5000);
+}
+
+class SessionEndSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SessionEndSignalTest, SignalRunsTheEndOnceEvenWhenSignalsComeDuringIt) {
+    int calls = 0;
+    bool finished = false;
+    SessionEnd ending([&] {
+        ++calls;
+        // Every signal again, as a second logout or an impatient Ctrl+C would send.
+        for (const int again : SessionEnd::kSignals) {
+            raise(again);
+        }
+        QTest::qWait(50);
+        finished = true;
+    });
+    ASSERT_TRUE(ending.Install());
+
+    raise(GetParam());
+    ASSERT_TRUE(WaitFor(ending));
+    QTest::qWait(50);
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, SessionEndSignalTest,
+                         ::testing::ValuesIn(SessionEnd::kSignals),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST(SessionEndTest, ASignalIgnoredAtStartStaysIgnored) {
+    const auto old = std::signal(SIGHUP, SIG_IGN);
+    int calls = 0;
+    {
+        SessionEnd ending([&] { ++calls; });
+        ASSERT_TRUE(ending.Install());
+        raise(SIGHUP);
+        QTest::qWait(100);
+        EXPECT_FALSE(ending.Ended());
+    }
+    std::signal(SIGHUP, old);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(SessionEndTest, TheOldHandlingComesBackAfterwards) {
+    static int handled = 0;
+    const auto old = std::signal(SIGTERM, [](int) { ++handled; });
+    {
+        SessionEnd ending([] {});
+        ASSERT_TRUE(ending.Install());
+    }
+    raise(SIGTERM);
+    std::signal(SIGTERM, old);
+    EXPECT_EQ(handled, 1);
+}
+
+// The session manager's request runs the same end; a signal afterwards adds nothing.
+TEST(SessionEndTest, EndOfTheDesktopSessionRunsTheSameEndOnce) {
+    const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+    const bool connectedBefore = qGuiApp->isSignalConnected(request);
+    int calls = 0;
+    SessionEnd ending([&] { ++calls; });
+    ASSERT_TRUE(ending.Install());
+    EXPECT_FALSE(connectedBefore);
+    EXPECT_TRUE(qGuiApp->isSignalConnected(request));
+
+    ending.End();
+    raise(SIGTERM);
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
