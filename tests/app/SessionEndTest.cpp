@@ -3,7 +3,7 @@
 #include "SessionEnd.h"
 
 #include <QGuiApplication>
-#include <QMetaMethod>
+#include <QSessionManager>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,15 +70,18 @@ TEST(SessionEndTest, TheOldHandlingComesBackAfterwards) {
 
 // The session manager's request runs the same end; a signal afterwards adds nothing.
 TEST(SessionEndTest, EndOfTheDesktopSessionRunsTheSameEndOnce) {
-    const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
-    const bool connectedBefore = qGuiApp->isSignalConnected(request);
+    // The application's own session manager, made at start-up as its child.
+    auto* manager = qGuiApp->findChild<QSessionManager*>();
+    if (!manager) {
+        GTEST_SKIP() << "this Qt was built without session management";
+    }
     int calls = 0;
     SessionEnd ending([&] { ++calls; });
     ASSERT_TRUE(ending.Install());
-    EXPECT_FALSE(connectedBefore);
-    EXPECT_TRUE(qGuiApp->isSignalConnected(request));
 
-    ending.End();
+    Q_EMIT qGuiApp->commitDataRequest(*manager);
+    EXPECT_EQ(calls, 1);
+    Q_EMIT qGuiApp->commitDataRequest(*manager);
     raise(SIGTERM);
     QTest::qWait(50);
     EXPECT_EQ(calls, 1);

@@ -65,16 +65,18 @@ TEST_F(PaperSourcesTest, AManualSourceTheNewPrinterLacksSelectsNothing) {
 }
 
 // The same printer again keeps a pick it holds, in the list's own spelling; a pick the
-// list lacks, or no pick, ends as before.
+// list lacks selects nothing once and then gives way to the default, as no pick does.
 TEST_F(PaperSourcesTest, APickForTheSamePrinterStands) {
     const struct {
         const char* pick;
         const char* selected;
         const char* kept;
-    } cases[] = {{"manual FEED", "Manual feed", "Manual feed"},
-                 {"Auto select (Default)", "Auto select (Default)", "Auto select (Default)"},
-                 {"Envelope feeder", "", ""},
-                 {"", "Auto select (Default)", ""}};
+        const char* selectedAgain;
+    } cases[] = {{"manual FEED", "Manual feed", "Manual feed", "Manual feed"},
+                 {"Auto select (Default)", "Auto select (Default)", "Auto select (Default)",
+                  "Auto select (Default)"},
+                 {"Envelope feeder", "", "", "Auto select (Default)"},
+                 {"", "Auto select (Default)", "", "Auto select (Default)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pick);
         manualSource = QString::fromLatin1(c.pick);
@@ -82,7 +84,8 @@ TEST_F(PaperSourcesTest, APickForTheSamePrinterStands) {
         EXPECT_EQ(Selected(), QString::fromLatin1(c.selected));
         EXPECT_EQ(manualSource, QString::fromLatin1(c.kept));
         FillPrinterSources(list, "Office Laser", printers, manualSource, true);
-        EXPECT_EQ(Selected(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(Selected(), QString::fromLatin1(c.selectedAgain));
+        EXPECT_EQ(manualSource, QString::fromLatin1(c.kept));
     }
 }
 
