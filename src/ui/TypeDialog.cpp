@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 using namespace DialogParts;
 
@@ -86,6 +88,15 @@ bool TypeDialog::Refuse(const QString& message, ZEPTextBox* box) {
     prompts_.ShowInfo(message);
     box->setFocus();
     return false;
+}
+
+bool TypeDialog::SingleFits(ZEPTextBox* box, const QString& field) {
+    const double value = box->Value();
+    if (std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max())) {
+        return true;
+    }
+    // Stored, the number would turn infinite and be written to the file as 0.
+    return Refuse(tr("%1 must be between -3.402823E+38 and 3.402823E+38.").arg(field), box);
 }
 
 void TypeDialog::OKClick() {

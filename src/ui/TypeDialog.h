@@ -51,6 +51,9 @@ protected:
 
     // Shows message, moves the focus to the box at fault and returns false.
     bool Refuse(const QString& message, ZEPTextBox* box);
+    // True when the box's number fits the record's single-precision field; otherwise refuses
+    // it, naming field ("<field> must be between -3.402823E+38 and 3.402823E+38.").
+    bool SingleFits(ZEPTextBox* box, const QString& field);
 
     // Shows the working record in the boxes.
     virtual void SetFormValues() = 0;

@@ -8,8 +8,8 @@
 #include "store/basEnvelope.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QShowEvent>
 
 using namespace DialogParts;
@@ -129,6 +129,19 @@ void frmEnvelope::GetFormValues() {
 bool frmEnvelope::ValidateFormValues() {
     if (WorkEnvelope.Name.isEmpty()) {
         return Refuse(tr("Envelope Name is required."), txtEnvelopeName);
+    }
+    // In tab order, so that the focus goes to the first box at fault.
+    const std::pair<ZEPTextBox*, QString> singles[] = {
+        {txtReturnLeft, tr("Return Address From Left")},
+        {txtReturnTop, tr("Return Address From Top")},
+        {txtDeliveryLeft, tr("Delivery Address From Left")},
+        {txtDeliveryTop, tr("Delivery Address From Top")},
+        {txtHeight, tr("Envelope Height")},
+        {txtWidth, tr("Envelope Width")}};
+    for (const auto& [box, field] : singles) {
+        if (!SingleFits(box, field)) {
+            return false;
+        }
     }
     if (WorkEnvelope.Height == 0) {
         return Refuse(tr("Envelope Height is required."), txtHeight);

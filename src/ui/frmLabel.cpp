@@ -8,8 +8,8 @@
 #include "store/basLabel.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QShowEvent>
 #include <cmath>
 #include <limits>
@@ -151,12 +151,20 @@ bool frmLabel::ValidateFormValues() {
     if (WorkLabel.Name.isEmpty()) {
         return Refuse(tr("Label Name is required."), txtLabelName);
     }
+    if (!SingleFits(txtLabelHeight, tr("Label Height")) ||
+        !SingleFits(txtLabelWidth, tr("Label Width"))) {
+        return false;
+    }
     // Stored as it is, a count past 32767 would wrap round to a negative number.
     if (!WholeInt16(txtLabelColumns->Value())) {
         return Refuse(tr("Columns per page must be between -32768 and 32767."), txtLabelColumns);
     }
     if (!WholeInt16(txtLabelRows->Value())) {
         return Refuse(tr("Rows per page must be between -32768 and 32767."), txtLabelRows);
+    }
+    if (!SingleFits(txtLabelLeftMargin, tr("Left margin")) ||
+        !SingleFits(txtLabelTopMargin, tr("Top margin"))) {
+        return false;
     }
     return true;
 }
