@@ -29,9 +29,7 @@ bool ShowFontDialog(FontSpec& spec, qintptr& dc, QWidget* owner, int minSize, in
     PrepareChooserFlags(dc, flags, minSize, maxSize, printerDc);
 
     LogFontRecord logFont = MakeLogFont(spec, VerticalTwipsPerPixel(owner));
-    const qintptr ownerHandle = owner != nullptr ? reinterpret_cast<qintptr>(owner) : kNoHandle;
-    ChooseFontRecord chooseFont =
-        MakeChooseFont(spec, &logFont, ownerHandle, dc, flags, minSize, maxSize);
+    ChooseFontRecord chooseFont = MakeChooseFont(spec, &logFont, dc, flags, minSize, maxSize);
 
     if (!chooser.Choose(logFont, chooseFont, owner)) {
         return false;

@@ -59,11 +59,9 @@ LogFontRecord MakeLogFont(const FontSpec& spec, double twipsPerPixel) {
     return lf;
 }
 
-ChooseFontRecord MakeChooseFont(const FontSpec& spec, LogFontRecord* logFont, qintptr owner,
-                                qintptr dc, int flags, int minSize, int maxSize) {
+ChooseFontRecord MakeChooseFont(const FontSpec& spec, LogFontRecord* logFont, qintptr dc, int flags,
+                                int minSize, int maxSize) {
     ChooseFontRecord cf;
-    cf.StructSize = kChooseFontRecordSize;
-    cf.Owner = owner == kNoHandle ? 0 : owner;
     cf.DC = dc;
     cf.LogFont = logFont;
     cf.PointSize = static_cast<qint32>(spec.Size) * 10;

@@ -28,42 +28,26 @@ inline constexpr int kFaceNameSize = 32; // including the closing NUL
 inline constexpr qint32 kWeightBold = 700;
 inline constexpr qint32 kWeightNotBold = 300;
 inline constexpr qint32 kWeightBoldFrom = 500; // weights from here up come back as bold
-inline constexpr qint32 kChooseFontRecordSize = 60;
 
-// The font description the chooser starts from and fills in. The face name is held in
-// UTF-16 so that no face name is lost to an 8-bit code page.
+// The font description the chooser starts from and fills in: only what the chooser reads or
+// answers. The face name is held in UTF-16 so that no face name is lost to an 8-bit code page.
 struct LogFontRecord {
     qint32 Height = 0; // negative: character height in pixels
-    qint32 Width = 0;
-    qint32 Escapement = 0;
-    qint32 Orientation = 0;
     qint32 Weight = 0; // 100..900, 400 regular, 700 bold
     quint8 Italic = 0;
     quint8 Underline = 0;
     quint8 StrikeOut = 0;
-    quint8 CharSet = 0;
-    quint8 OutPrecision = 0;
-    quint8 ClipPrecision = 0;
-    quint8 Quality = 0;
-    quint8 PitchAndFamily = 0;
     std::array<char16_t, kFaceNameSize> FaceName{};
 };
 
-// The chooser's parameters and its answer (point size, colour, flags).
+// The chooser's parameters and its answer (point size, colour, flags). The owner window is
+// handed to the chooser itself.
 struct ChooseFontRecord {
-    qint32 StructSize = 0;
-    qintptr Owner = 0;
     qintptr DC = 0;
     LogFontRecord* LogFont = nullptr;
     qint32 PointSize = 0; // tenths of a point
     qint32 Flags = 0;
     qint32 Color = 0; // 0x00BBGGRR
-    qintptr CustData = 0;
-    qintptr Hook = 0;
-    qintptr TemplateName = 0;
-    qintptr Instance = 0;
-    qintptr Style = 0;
-    qint16 FontType = 0;
     qint32 SizeMin = 0;
     qint32 SizeMax = 0;
 };
@@ -82,10 +66,10 @@ void PrepareChooserFlags(qintptr& dc, int& flags, int minSize, int maxSize, qint
 // (vertical), weight 700 or 300, the effect bytes, the face name cut to 31 characters.
 LogFontRecord MakeLogFont(const FontSpec& spec, double twipsPerPixel);
 
-// The chooser's parameters: owner (kNoHandle for none), device context, point size in
-// tenths, flags, colour and size bounds.
-ChooseFontRecord MakeChooseFont(const FontSpec& spec, LogFontRecord* logFont, qintptr owner,
-                                qintptr dc, int flags, int minSize, int maxSize);
+// The chooser's parameters: device context, point size in tenths, flags, colour and size
+// bounds.
+ChooseFontRecord MakeChooseFont(const FontSpec& spec, LogFontRecord* logFont, qintptr dc, int flags,
+                                int minSize, int maxSize);
 
 // The face name up to its first NUL.
 QString FaceNameOf(const LogFontRecord& logFont);

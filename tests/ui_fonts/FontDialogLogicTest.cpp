@@ -83,8 +83,6 @@ TEST(MakeLogFont, WeightEffectsAndFace) {
     EXPECT_EQ(a.Underline, 0);
     EXPECT_EQ(a.StrikeOut, 0);
     EXPECT_EQ(FaceNameOf(a), "Arial");
-    EXPECT_EQ(a.Width, 0);
-    EXPECT_EQ(a.CharSet, 0);
 
     // Flags read from a settings file may hold 1 or -1 for on.
     FontSpec all{"Times New Roman", -1, 1, 12, -1, 1, 0};
@@ -125,22 +123,20 @@ TEST(FaceName, LongNamesAreCutTo31Characters) {
 TEST(MakeChooseFont, RecordFields) {
     FontSpec spec{"Arial", 0, 0, 14, 0, 0, 0x0000FF};
     LogFontRecord lf;
-    const ChooseFontRecord none = MakeChooseFont(spec, &lf, kNoHandle, 0, 0x141, 0, 0);
-    EXPECT_EQ(none.StructSize, 60);
-    EXPECT_EQ(none.Owner, 0);
+    const ChooseFontRecord none = MakeChooseFont(spec, &lf, 0, 0x141, 0, 0);
+    EXPECT_EQ(none.DC, 0);
     EXPECT_EQ(none.LogFont, &lf);
     EXPECT_EQ(none.PointSize, 140);
     EXPECT_EQ(none.Flags, 0x141);
     EXPECT_EQ(none.Color, 0xFF);
     EXPECT_EQ(none.SizeMin, 0);
     EXPECT_EQ(none.SizeMax, 0);
-    EXPECT_EQ(none.Hook, 0);
 
-    const ChooseFontRecord owned = MakeChooseFont(spec, &lf, 1234, 9, 0x2142, 8, 72);
-    EXPECT_EQ(owned.Owner, 1234);
-    EXPECT_EQ(owned.DC, 9);
-    EXPECT_EQ(owned.SizeMin, 8);
-    EXPECT_EQ(owned.SizeMax, 72);
+    const ChooseFontRecord bounded = MakeChooseFont(spec, &lf, 9, 0x2142, 8, 72);
+    EXPECT_EQ(bounded.DC, 9);
+    EXPECT_EQ(bounded.Flags, 0x2142);
+    EXPECT_EQ(bounded.SizeMin, 8);
+    EXPECT_EQ(bounded.SizeMax, 72);
 }
 
 struct ChoiceCase {

@@ -79,8 +79,6 @@ TEST_F(ShowFontDialogTest, MainWindowCallOpensOnTheCurrentChoice) {
     EXPECT_EQ(chooser.seenLogFont.Italic, 1);
     EXPECT_EQ(chooser.seenLogFont.Underline, 1);
     EXPECT_EQ(chooser.seenLogFont.StrikeOut, 0);
-    EXPECT_EQ(chooser.seenChooseFont.StructSize, 60);
-    EXPECT_NE(chooser.seenChooseFont.Owner, 0);
     EXPECT_EQ(chooser.seenChooseFont.DC, 0);
     EXPECT_EQ(chooser.seenChooseFont.PointSize, 120);
     EXPECT_EQ(chooser.seenChooseFont.Flags, 0x141);
@@ -111,7 +109,6 @@ TEST_F(ShowFontDialogTest, OkReturnsTheChoosersFlags) {
     ASSERT_TRUE(ShowFontDialog(spec, dc, nullptr, 0, 0, flags, chooser));
     EXPECT_EQ(flags, 0x40141);
     EXPECT_EQ(chooser.seenOwner, nullptr);
-    EXPECT_EQ(chooser.seenChooseFont.Owner, 0);
 }
 
 TEST_F(ShowFontDialogTest, CancelLeavesTheFontUntouched) {
