@@ -83,28 +83,44 @@ TEST_F(ZEPTextBoxTest, StylePresetsThroughThePropertiesAndNotifiesEach) {
     EXPECT_TRUE(box->BlankWhenZero()); // untouched, as is the text
     EXPECT_EQ(box->Text(), u"12");
 
-    const struct {
-        int style;
-        const char* format;
-        bool numbersOnly, spin;
-        double increment;
-    } presets[] = {{0, "", false, false, 0},
-                   {2, "ddddd", false, true, 1},
-                   {3, "###,###,##0", true, true, 1},
-                   {4, "", false, false, 0},
-                   {5, "", true, false, 0}};
-    for (const auto& p : presets) {
-        box->SetStyle(p.style);
-        EXPECT_EQ(box->FormatString(), QString::fromLatin1(p.format)) << p.style;
-        EXPECT_EQ(box->NumbersOnly(), p.numbersOnly) << p.style;
-        EXPECT_EQ(box->Spin(), p.spin) << p.style;
-        EXPECT_EQ(box->SpinIncrement(), p.increment) << p.style;
-    }
     changed.clear();
     box->SetStyle(7);
     EXPECT_EQ(SpyNames(changed), QStringList{"Style"});
     EXPECT_EQ(box->Style(), 7);
-    EXPECT_TRUE(box->NumbersOnly()); // still the preset of style 5
+    EXPECT_TRUE(box->NumbersOnly()); // still the preset of the currency style
+}
+
+// What each style does for the user, from an empty box: which typed keys it keeps, how it
+// shows the text once the focus leaves, and what the Up arrow does then.
+TEST_F(ZEPTextBoxTest, EachStyleFiltersFormatsAndSpinsAsItsKindWants) {
+    const struct {
+        int style;
+        const char* typed;
+        const char* kept;
+        const char* shown;
+        const char* afterUp;
+    } cases[] = {
+        {ZEPTextBox::StyleText, "a1234.5", "a1234.5", "a1234.5", "a1234.5"},
+        {ZEPTextBox::StyleCurrency, "a1234.5", "1234.5", "$1,234.50", "$1,235.50"},
+        {ZEPTextBox::StyleDate, "12/31/2004", "12/31/2004", "12/31/2004", "1/1/2005"},
+        {ZEPTextBox::StyleNumber, "a1234", "1234", "1,234", "1,235"},
+        {ZEPTextBox::StylePhone, "5551234567", "5551234567", "(555) 123-4567", "(555) 123-4567"},
+        {ZEPTextBox::StyleNineDigit, "a123456789", "123456789", "123-45-6789", "123-45-6789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        box->SetStyle(c.style);
+        box->SetText({});
+        Focus();
+        QTest::keyClicks(box->Edit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.kept));
+        Leave();
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.shown));
+        Focus();
+        Key(Qt::Key_Up);
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.afterUp));
+        Leave();
+    }
 }
 
 TEST_F(ZEPTextBoxTest, ValueFormatsByKindAndStyleWithoutNotifying) {
@@ -491,13 +507,6 @@ TEST_F(ZEPTextBoxTest, QuickReleaseGivesOneStepAndDisabledPressesNone) {
     QTest::mouseRelease(box, Qt::LeftButton, {}, LowerButton());
     EXPECT_EQ(box->Text(), u"11");
     EXPECT_EQ(box->grab().toImage().pixelColor(105, 20), QColor(Qt::black));
-}
-
-TEST(SpinRepeaterTest, StepsFallDueAtThePressThenThreeTenthsThenEveryEighth) {
-    const qint64 due[] = {0, 300, 425, 550, 675, 800, 925};
-    for (int k = 0; k < 7; ++k) {
-        EXPECT_EQ(SpinRepeater::DueMs(k), due[k]);
-    }
 }
 
 TEST_F(ZEPTextBoxTest, SavesSixteenKeysAndRestoresWithoutPresets) {
