@@ -27,6 +27,13 @@ public:
         widget->move(Px(left), Px(top));
     }
 
+    // The same for a widget with another one after it on its line, at nextLeft: it ends
+    // before that one even where its own text would want more room.
+    void PlaceBefore(QWidget* widget, double left, double top, double nextLeft) const {
+        PlaceAt(widget, left, top);
+        widget->resize(qMin(widget->width(), Px(nextLeft) - Px(left)), widget->height());
+    }
+
 private:
     double twipsPerPixel_;
 };

@@ -110,7 +110,9 @@ void frmAbout::BuildControls() {
     Label3->adjustSize();
 
     lnkHelpRoot = Named(new QLabel(HomePageAddress(), this), "lnkHelpRoot");
-    lnkHelpRoot->setGeometry(twips.Rect(900, 1980, 3705, 285));
+    // It ends where the rule below it starts, so that a click on the rule is not a click on
+    // the link.
+    lnkHelpRoot->setGeometry(twips.Rect(900, 1980, 3705, 2250 - 1980));
     QFont linkFont = FontOf("MS Sans Serif", 8.25);
     linkFont.setUnderline(true);
     lnkHelpRoot->setFont(linkFont);

@@ -220,7 +220,7 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         Named(new QRadioButton(QStringLiteral("P&ortrait"), picLabels), "optLabelOrientation0"));
     optLabelOrientation.append(
         Named(new QRadioButton(QStringLiteral("&Landscape"), picLabels), "optLabelOrientation1"));
-    twips.PlaceAt(optLabelOrientation[0], 1170, 990);
+    twips.PlaceBefore(optLabelOrientation[0], 1170, 990, 2070);
     twips.PlaceAt(optLabelOrientation[1], 2070, 990);
     optLabelOrientation[1]->setChecked(true); // the default; the saved state replaces it
 

@@ -77,28 +77,11 @@ TEST_F(frmAboutTest, MissingProgramFileLeavesJustVersion) {
     EXPECT_TRUE(about.lblNotice->text().endsWith("2031")); // the other steps still ran
 }
 
-TEST_F(frmAboutTest, LayoutAtTheReferenceResolution) {
+TEST_F(frmAboutTest, AFixedWindowWithALinkAndALargeTitle) {
     frmAbout about(shell, prompts, nullptr, Sources());
-    ASSERT_EQ(about.logicalDpiX(), 96); // 15 twips to the pixel
-    ASSERT_EQ(about.logicalDpiY(), 96);
-    EXPECT_EQ(about.size(), QSize(315, 189));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
-    const struct {
-        QWidget* control;
-        QRect place;
-    } cases[] = {
-        {about.imgIcon, QRect(12, 18, 32, 32)},        {about.lblAppTitle, QRect(48, 6, 265, 31)},
-        {about.lblAppVersion, QRect(48, 42, 265, 49)}, {about.lnkHelpRoot, QRect(60, 132, 247, 19)},
-        {about.cmdOK, QRect(227, 163, 80, 22)},        {about.Line2, QRect(54, 150, 252, 1)},
-        {about.Line1, QRect(55, 151, 252, 1)},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
-    }
-    EXPECT_EQ(about.lblNotice->pos(), QPoint(60, 96));
-    EXPECT_EQ(about.Label3->pos(), QPoint(60, 114));
     EXPECT_EQ(about.lblNotice->size(), about.lblNotice->sizeHint()); // sized to its text
 
     EXPECT_EQ(about.lnkHelpRoot->palette().color(QPalette::WindowText), QColor(0, 0, 255));

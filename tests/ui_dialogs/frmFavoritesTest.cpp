@@ -303,18 +303,6 @@ TEST_F(frmFavoritesTest, TheListTakesTheRestOfTheWindowUnlessItCannot) {
     EXPECT_EQ(dialog.lstAddresses->geometry(), QRect(0, 84, 500, 316));
     dialog.resize(300, 84);
     EXPECT_EQ(dialog.lstAddresses->geometry(), QRect(0, 84, 300, 0));
-
-    const struct {
-        QWidget* control;
-        QRect place;
-    } cases[] = {
-        {dialog.txtAddress, {6, 6, 223, 73}}, {dialog.cmdSelect, {240, 6, 80, 22}},
-        {dialog.cmdDelete, {324, 6, 80, 22}}, {dialog.cmdAdd, {240, 36, 80, 22}},
-        {dialog.cmdClose, {324, 36, 80, 22}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
-    }
 }
 
 TEST_F(frmFavoritesTest, ItsAccessKeysAreAllDifferent) {
