@@ -15,12 +15,9 @@ PROGRAM="$BUILD_DIR/src/app/plimbo"
 CHECK="$ROOT/tests/e2e/atspi_check.py"
 PYTHON=/usr/bin/python3
 
-for tool in Xvfb dbus-daemon pgrep; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb, dbus-daemon, procps)"
-    exit 77
-  fi
-done
+# shellcheck source=scripts/lib/xvfb-session.sh
+. "$ROOT/scripts/lib/xvfb-session.sh"
+session_need "xvfb, dbus-daemon, procps" Xvfb dbus-daemon pgrep
 if [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
   ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
   echo "SKIP: the accessibility bus or its Python binding is missing" \
@@ -32,10 +29,7 @@ if [ ! -x "$PROGRAM" ]; then
   exit 1
 fi
 
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/plimbo-atspi.XXXXXX")"
-XVFB_PID=""
 BUS_PID=""
-APP_PID=""
 
 # The process ids under pid, deepest first (the bus starts the accessibility bus
 # launcher, which starts a bus and a registry of its own).
@@ -46,49 +40,24 @@ descendants() {
     echo "$child"
   done
 }
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  if [ -n "$BUS_PID" ]; then
-    local started
-    started="$(descendants "$BUS_PID")"
-    [ -n "$started" ] && kill $started 2>/dev/null
-    kill "$BUS_PID" 2>/dev/null
-  fi
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$WORK/app.log" ] && sed 's/^/  plimbo: /' "$WORK/app.log" | tail -20
-  exit 1
+stop_bus() {
+  [ -n "$BUS_PID" ] || return 0
+  local started
+  started="$(descendants "$BUS_PID")"
+  # shellcheck disable=SC2086 # one word per process id
+  [ -n "$started" ] && kill $started 2>/dev/null
+  kill "$BUS_PID" 2>/dev/null
 }
 
-# A private user: nothing of the real one is read or written; no print server is reachable.
-export HOME="$WORK/home"
-export APPDATA="$WORK/appdata"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-export CUPS_SERVER="$WORK/no-cups-server.sock"
-export QT_QPA_PLATFORM=xcb
+session_begin atspi
+SESSION_CLEANUP=stop_bus
+session_private_user
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export LANG=C.UTF-8
-unset WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$APPDATA/Orvanex/Plimbo"
-chmod 700 "$XDG_RUNTIME_DIR"
-SETTINGS="$APPDATA/Orvanex/Plimbo/plimbo.INI"
+unset AT_SPI_BUS_ADDRESS
+mkdir -p "$DATA"
+SETTINGS="$DATA/plimbo.INI"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -1 "$WORK/display")"
+session_start_xvfb 1024x768x24
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" \
   >"$WORK/bus.log" 2>&1 &

@@ -13,73 +13,24 @@ BUILD_DIR="$(cd "${1:-$ROOT/build}" 2>/dev/null && pwd || echo "${1:-$ROOT/build
 SHOTS="${2-$ROOT/docs}"
 PROGRAM="$BUILD_DIR/src/app/plimbo"
 
-for tool in Xvfb xdotool import compare pdftotext; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb, xdotool, imagemagick, poppler-utils)"
-    exit 77
-  fi
-done
+# shellcheck source=scripts/lib/xvfb-session.sh
+. "$ROOT/scripts/lib/xvfb-session.sh"
+session_need "xvfb, xdotool, imagemagick, poppler-utils" Xvfb xdotool import compare pdftotext
 if [ ! -x "$PROGRAM" ]; then
   echo "FAIL: $PROGRAM not found; build it first (scripts/build.sh)"
   exit 1
 fi
 
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/plimbo-e2e.XXXXXX")"
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  if [ "${KEEP_E2E_WORK:-0}" = 1 ]; then
-    echo "work folder kept: $WORK"
-  else
-    rm -rf "$WORK"
-  fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$WORK/app.log" ] && sed 's/^/  plimbo: /' "$WORK/app.log" | tail -20
-  exit 1
-}
-step() { echo "== $*"; }
-
-# A private user: nothing of the real one is read or written, and no print server is
-# reachable, so "Save as PDF" is the only printer.
-export HOME="$WORK/home"
-export APPDATA="$WORK/appdata"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-export CUPS_SERVER="$WORK/no-cups-server.sock"
-export QT_QPA_PLATFORM=xcb
-export LANG=C.UTF-8
-unset WAYLAND_DISPLAY SESSION_MANAGER
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$APPDATA/Orvanex/Plimbo"
-chmod 700 "$XDG_RUNTIME_DIR"
-DATA="$APPDATA/Orvanex/Plimbo"
+session_begin e2e
+session_private_user
+mkdir -p "$DATA"
 SETTINGS="$DATA/plimbo.INI"
 PDF_FOLDER="$HOME/Documents/Plimbo"
 
 # One envelope type to choose from.
 printf '"2.1"\r\n"No. 10",4.125,9.5,4.25,2,0.25,0.25\r\n' >"$DATA/ZEPEnvelope.dat"
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -1 "$WORK/display")"
-for _ in $(seq 50); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
+session_start_xvfb 1024x768x24
 
 MAIN=""
 start_program() {

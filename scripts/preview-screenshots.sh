@@ -14,46 +14,14 @@ BUILD_DIR="$(cd "${1:-$ROOT/build}" 2>/dev/null && pwd || echo "${1:-$ROOT/build
 SHOTS="${2-$ROOT/docs}"
 PROGRAM="$BUILD_DIR/src/app/plimbo"
 
-for tool in Xvfb openbox xdotool import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb, openbox, xdotool, imagemagick)"
-    exit 77
-  fi
-done
+# shellcheck source=scripts/lib/xvfb-session.sh
+. "$ROOT/scripts/lib/xvfb-session.sh"
+session_need "xvfb, openbox, xdotool, imagemagick" Xvfb openbox xdotool import
 [ -x "$PROGRAM" ] || { echo "FAIL: $PROGRAM not found; build it first"; exit 1; }
 
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/plimbo-preview.XXXXXX")"
-XVFB_PID=""
-WM_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -f "$WORK/app.log" ] && sed 's/^/  plimbo: /' "$WORK/app.log" | tail -20
-  exit 1
-}
-step() { echo "== $*"; }
-
-# A private user with no print server: "Save as PDF" (US Letter) is the only printer.
-export HOME="$WORK/home"
-export APPDATA="$WORK/appdata"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-export CUPS_SERVER="$WORK/no-cups-server.sock"
-export QT_QPA_PLATFORM=xcb
-export LANG=C.UTF-8
-unset WAYLAND_DISPLAY SESSION_MANAGER
-DATA="$APPDATA/Orvanex/Plimbo"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$DATA"
-chmod 700 "$XDG_RUNTIME_DIR"
+session_begin preview
+session_private_user
+mkdir -p "$DATA"
 PDF_FOLDER="$HOME/Documents/Plimbo"
 
 # A No. 10 envelope fed wide in the middle of Letter (its return address falls off the
@@ -69,17 +37,8 @@ printf '%s\r\n' '[Plimbo]' \
   'LabelName=Address 1 x 2 3/4' 'LabelPrinter=Save as PDF' 'LabelNbrPrint=75' \
   'CurrTab=1' >"$DATA/plimbo.INI"
 
-Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$WORK/display")"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-sleep 1
+session_start_xvfb 1024x900x24
+session_start_openbox
 
 "$PROGRAM" >"$WORK/app.log" 2>&1 &
 APP_PID=$!

@@ -14,60 +14,17 @@ BUILD_DIR="$(cd "${1:-$ROOT/build}" 2>/dev/null && pwd || echo "${1:-$ROOT/build
 SHOTS="${2-$ROOT/docs}"
 PROGRAM="$BUILD_DIR/src/app/plimbo"
 
-for tool in Xvfb openbox xdotool import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb, openbox, xdotool, imagemagick)"
-    exit 77
-  fi
-done
+# shellcheck source=scripts/lib/xvfb-session.sh
+. "$ROOT/scripts/lib/xvfb-session.sh"
+session_need "xvfb, openbox, xdotool, imagemagick" Xvfb openbox xdotool import
 [ -x "$PROGRAM" ] || { echo "FAIL: $PROGRAM not found; build it first"; exit 1; }
 [ -z "$SHOTS" ] || mkdir -p "$SHOTS"
 
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/plimbo-standard.XXXXXX")"
-XVFB_PID=""
-WM_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -f "$WORK/app.log" ] && sed 's/^/  plimbo: /' "$WORK/app.log" | tail -20
-  exit 1
-}
-step() { echo "== $*"; }
-
-# A private user and no print server; the program sees no installed label templates.
-export HOME="$WORK/home"
-export APPDATA="$WORK/appdata"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-export CUPS_SERVER="$WORK/no-cups-server.sock"
-export QT_QPA_PLATFORM=xcb
-export LANG=C.UTF-8
-unset WAYLAND_DISPLAY SESSION_MANAGER
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-DATA="$APPDATA/Orvanex/Plimbo"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -1 "$WORK/display")"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-sleep 1
-kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+# A first run: no data folder and no installed label templates.
+session_begin standard
+session_private_user
+session_start_xvfb 1024x768x24
+session_start_openbox
 
 keys() {
   xdotool key --clearmodifiers --delay 80 "$@"
