@@ -6,6 +6,7 @@
 #include "print/cups/CupsPrinterCollection.h"
 #include "support/CupsServerPromise.h"
 #include "support/FakeUserPrompts.h"
+#include "support/QuietPrintHost.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -15,20 +16,6 @@ namespace {
 
 // A few seconds: the request timeout of the CUPS connection and some slack.
 constexpr qint64 kLongestWaitMs = 6000;
-
-class QuietPrintHost : public PrintHost {
-public:
-    void GetControlValues() override {}
-    void SetControlValues() override {}
-    void ShowTab() override {}
-    void UpdatePrintButton() override {}
-    void SetFocusTo(Focus) override {}
-    void SetBusyPointer(bool) override {}
-    std::optional<int> SelectedPaperBin() const override { return std::nullopt; }
-    void UpdateLabelType(const LabelType& type) override { stored.append(type); }
-
-    QList<LabelType> stored;
-};
 
 enum class Fault { ServerStopped, ServerFrozen, PrinterDeleted, QueueRejects };
 

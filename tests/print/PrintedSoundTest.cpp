@@ -2,26 +2,12 @@
 
 #include "QtPrinting.h"
 #include "print/clsWave.h"
+#include "support/FakeSoundPlayer.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what it was asked to play; answers with `result`.
-class FakeSoundPlayer : public SoundPlayer {
-public:
-    bool PlaySystem(const QString& alias) override {
-        played.append("system:" + alias);
-        return result;
-    }
-    bool PlayFile(const QString& path) override {
-        played.append("file:" + path);
-        return result;
-    }
-    QStringList played;
-    bool result = true;
-};
 
 struct SoundCase {
     QString setting;

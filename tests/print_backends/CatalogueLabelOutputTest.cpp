@@ -5,6 +5,7 @@
 #include "print/PrintJobs.h"
 #include "print/cups/CupsPrinterCollection.h"
 #include "support/FakeUserPrompts.h"
+#include "support/QuietPrintHost.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,18 +14,6 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 constexpr double kTolerancePoints = 0.5;
-
-class QuietHost : public PrintHost {
-public:
-    void GetControlValues() override {}
-    void SetControlValues() override {}
-    void ShowTab() override {}
-    void UpdatePrintButton() override {}
-    void SetFocusTo(Focus) override {}
-    void SetBusyPointer(bool) override {}
-    std::optional<int> SelectedPaperBin() const override { return std::nullopt; }
-    void UpdateLabelType(const LabelType&) override {}
-};
 
 struct PlaceCase {
     const char* code;
@@ -45,7 +34,7 @@ TEST_P(CatalogueLabelOutput, TextStartsTheInsetInsideThePhysicalLabel) {
     CupsPrinterCollection printers(pdfDir.path(), CupsPrinterCollection::CupsAccess::Skip);
     MainWindowState state;
     FakeUserPrompts prompts;
-    QuietHost host;
+    QuietPrintHost host;
     PrintJobs jobs(state, printers, prompts, host, [] {});
     state.LabelPrinter = CupsPrinterCollection::kPdfPrinterName;
     state.LabelAddress = QStringLiteral("Bob Receiver\r\n2 Elm St\r\nDover, DE 19901");

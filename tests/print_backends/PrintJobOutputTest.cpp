@@ -7,6 +7,7 @@
 #include "print/cups/CupsPrinterCollection.h"
 #include "support/CupsServerPromise.h"
 #include "support/FakeUserPrompts.h"
+#include "support/QuietPrintHost.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -27,22 +28,6 @@ constexpr double kTwipsPerInch = 1440.0;
 double Pt(double twips) {
     return twips / 20.0;
 }
-
-// The window as the jobs need it: no controls, the chosen tray, stored label types kept.
-class QuietPrintHost : public PrintHost {
-public:
-    void GetControlValues() override {}
-    void SetControlValues() override {}
-    void ShowTab() override {}
-    void UpdatePrintButton() override {}
-    void SetFocusTo(Focus) override {}
-    void SetBusyPointer(bool) override {}
-    std::optional<int> SelectedPaperBin() const override { return paperBin; }
-    void UpdateLabelType(const LabelType& type) override { stored.append(type); }
-
-    std::optional<int> paperBin;
-    QList<LabelType> stored;
-};
 
 enum class Route { BuiltInPdf, CupsQueue };
 

@@ -1,6 +1,6 @@
 #include "ui/frmAbout.h"
 
-#include "core/Shell.h"
+#include "support/FakeShell.h"
 #include "support/FakeUserPrompts.h"
 #include "ui/HomePage.h"
 
@@ -10,22 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
-
-// Records what it was asked to open; fails with a given description when told to.
-class FakeShell : public Shell {
-public:
-    void OpenDocument(const QString& target) override {
-        opened.append(target);
-        if (!failure.isEmpty()) {
-            throw std::runtime_error(failure.toStdString());
-        }
-    }
-    QStringList opened;
-    QString failure;
-};
 
 class frmAboutTest : public ::testing::Test {
 protected:

@@ -1,9 +1,9 @@
 #include "AccessibleTree.h"
 #include "controls/ZEPMultiLineBox.h"
-#include "core/Shell.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
 #include "store/basLabel.h"
+#include "support/FakeShell.h"
 #include "support/FakeUserPrompts.h"
 #include "ui/FontChooserDialog.h"
 #include "ui/frmAbout.h"
@@ -17,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-class NoShell : public Shell {
-public:
-    void OpenDocument(const QString&) override {}
-};
 
 // One window of the program, made afresh, with names its walk must hold.
 struct Window {
@@ -70,7 +65,7 @@ protected:
 
     QTemporaryDir dir;
     FakeUserPrompts prompts;
-    NoShell shell;
+    FakeShell shell;
     basFavorites favorites{dir.filePath("ZEPFavorites.dat"), prompts};
     basEnvelope envelopes{dir.filePath("ZEPEnvelope.dat"), prompts};
     basLabel labels{dir.filePath("ZEPLabel.dat"), prompts};

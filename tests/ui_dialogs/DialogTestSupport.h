@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Shell.h"
+#include "support/FakeShell.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,20 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <stdexcept>
-
-// Records what it was asked to open; fails with a given description when told to.
-class FakeShell : public Shell {
-public:
-    void OpenDocument(const QString& target) override {
-        opened.append(target);
-        if (!failure.isEmpty()) {
-            throw std::runtime_error(failure.toStdString());
-        }
-    }
-    QStringList opened;
-    QString failure;
-};
 
 // Runs the dialog modally while step drives it from inside the modal loop; a dialog that
 // step leaves open is closed afterwards so a failing test still ends. Returns exec()'s code.

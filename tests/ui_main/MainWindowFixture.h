@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/DataPaths.h"
-#include "core/Shell.h"
-#include "print/SoundPlayer.h"
 #include "settings/basINI.h"
 #include "support/FakePrinterCollection.h"
+#include "support/FakeShell.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/FakeUserPrompts.h"
 #include "support/TempAppData.h"
 #include "ui/frmMain.h"
@@ -14,31 +14,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-
-class FakeShell : public Shell {
-public:
-    void OpenDocument(const QString& target) override {
-        opened.append(target);
-        if (!failure.isEmpty()) {
-            throw ShellError(failure);
-        }
-    }
-    QStringList opened;
-    QString failure; // raised as the desktop's error when set
-};
-
-class FakeSoundPlayer : public SoundPlayer {
-public:
-    bool PlaySystem(const QString& alias) override {
-        played.append(alias);
-        return true;
-    }
-    bool PlayFile(const QString& path) override {
-        played.append(path);
-        return true;
-    }
-    QStringList played;
-};
 
 // The real main window over a temporary APPDATA, scripted prompts and fake printers.
 class MainWindowFixture : public ::testing::Test {

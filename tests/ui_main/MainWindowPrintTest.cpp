@@ -28,7 +28,7 @@ TEST_F(MainWindowPrintTest, ALabelRunAdvancesTheStartFieldsAndTheStore) {
     ASSERT_TRUE(w.Labels().GetLabelType(stored));
     EXPECT_EQ(stored.StartColumn, 3);
     EXPECT_EQ(stored.StartRow, 2);
-    EXPECT_EQ(sound.played, QStringList{QStringLiteral("SystemAsterisk")});
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("system:SystemAsterisk")});
 }
 
 // A label run shows the state again, which selects the envelope printer again; that is not

@@ -7,6 +7,7 @@
 #include "print/pdf/PdfJob.h"
 #include "print/pdf/PdfPagePrinter.h"
 #include "support/FakeUserPrompts.h"
+#include "support/QuietPrintHost.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -38,18 +39,6 @@ public:
 
 private:
     QPageSize paper_;
-};
-
-class QuietHost : public PrintHost {
-public:
-    void GetControlValues() override {}
-    void SetControlValues() override {}
-    void ShowTab() override {}
-    void UpdatePrintButton() override {}
-    void SetFocusTo(Focus /*list*/) override {}
-    void SetBusyPointer(bool /*busy*/) override {}
-    std::optional<int> SelectedPaperBin() const override { return std::nullopt; }
-    void UpdateLabelType(const LabelType& /*type*/) override {}
 };
 
 // An envelope and a label job ready to print on the memory printer, on US Letter.
@@ -90,5 +79,5 @@ protected:
     MainWindowState state;
     MemoryPrinterCollection printers{QPageSize(QPageSize::Letter)};
     FakeUserPrompts prompts;
-    QuietHost host;
+    QuietPrintHost host;
 };
