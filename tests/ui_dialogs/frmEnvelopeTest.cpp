@@ -1,12 +1,11 @@
 #include "ui/frmEnvelope.h"
 
 #include "DialogTestSupport.h"
+#include "TypeDialogTraits.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basEnvelope.h"
 #include "support/FakeUserPrompts.h"
-#include "ui/HomePage.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,14 +14,10 @@
 
 namespace {
 
-const EnvelopeType kBusiness{0, "No. 10", 4.125f, 9.5f, 4.5f, 2.0f, 0.25f, 0.5f, false};
-const EnvelopeType kCard{0, "A2 card", 4.375f, 5.75f, 2.0f, 1.75f, 0.125f, 0.125f, false};
-const QString kDeleteQuestion = "Are you sure you want to delete this envelope definition?";
-
 class frmEnvelopeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (EnvelopeType type : {kBusiness, kCard}) {
+        for (EnvelopeType type : EnvelopeDialogTraits::Seeds()) {
             ASSERT_TRUE(store.AddEnvelopeType(type));
         }
         before = store.EnvelopeTypes();
@@ -186,28 +181,6 @@ TEST_F(frmEnvelopeTest, AnUnknownModeKeepsTheDesignCaptionAndRefusesOk) {
     EXPECT_EQ(store.EnvelopeTypes(), before);
 }
 
-// Cancel, Esc and the close box all leave the store as it was.
-class frmEnvelopeCancel : public frmEnvelopeTest,
-                          public ::testing::WithParamInterface<std::function<void(frmEnvelope&)>> {
-};
-
-TEST_P(frmEnvelopeCancel, StoresNothing) {
-    Open("U", 1);
-    Type(dialog.txtEnvelopeName, "Changed");
-    Type(dialog.txtHeight, "1");
-    GetParam()(dialog);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(dialog.Canceled);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(store.EnvelopeTypes(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, frmEnvelopeCancel,
-    ::testing::Values([](frmEnvelope& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); },
-                      [](frmEnvelope& d) { QTest::keyClick(d.txtHeight->Edit(), Qt::Key_Escape); },
-                      [](frmEnvelope& d) { d.close(); }));
-
 TEST_F(frmEnvelopeTest, EnterInABoxPressesOk) {
     Open("A");
     Type(dialog.txtEnvelopeName, "Monarch");
@@ -217,32 +190,6 @@ TEST_F(frmEnvelopeTest, EnterInABoxPressesOk) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Canceled);
     EXPECT_EQ(Stored(3).Name, "Monarch");
-}
-
-TEST_F(frmEnvelopeTest, DeleteAsksAndNoKeepsTheDialogOpen) {
-    Open("U", 1);
-    prompts.Answer({UserPrompts::kNo});
-    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompts.questions, QStringList{kDeleteQuestion});
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.Canceled);
-    EXPECT_EQ(store.EnvelopeTypes(), before);
-
-    prompts.Answer({UserPrompts::kYes});
-    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(dialog.Canceled);
-    EXPECT_TRUE(Stored(1).Deleted);
-    EXPECT_FALSE(Stored(2).Deleted);
-    EXPECT_EQ(dialog.ID, 1);
-}
-
-TEST_F(frmEnvelopeTest, DeleteIgnoresWhatWasTypedAndDeletesTheOpenedType) {
-    Open("U", 2);
-    Type(dialog.txtEnvelopeName, "Renamed");
-    dialog.DeleteClick();
-    EXPECT_TRUE(Stored(2).Deleted);
-    EXPECT_EQ(Stored(2).Name, "A2 card");
 }
 
 TEST_F(frmEnvelopeTest, EveryOpeningStartsAfresh) {
@@ -284,72 +231,6 @@ TEST_F(frmEnvelopeTest, ModalRoundTripAsTheMainWindowRunsIt) {
     EXPECT_EQ(code, QDialog::Accepted);
     EXPECT_FALSE(dialog.Canceled);
     EXPECT_EQ(Stored(dialog.ID).Name, "Modal");
-}
-
-TEST_F(frmEnvelopeTest, HelpOpensTheSupportPageAndReportsAFailure) {
-    Open("A");
-    QTest::mouseClick(dialog.cmdHelp, Qt::LeftButton);
-    EXPECT_EQ(shell.opened, QStringList{SupportPageUrl()});
-    EXPECT_TRUE(prompts.all.isEmpty());
-    shell.failure = "No browser is set up.";
-    dialog.HelpClick();
-    EXPECT_EQ(prompts.infos, QStringList{"No browser is set up."});
-    EXPECT_TRUE(dialog.isVisible());
-}
-
-TEST_F(frmEnvelopeTest, AccessKeysLeadToTheirBoxes) {
-    const struct {
-        const char* caption;
-        ZEPTextBox* box;
-    } cases[] = {{"Envelope &Name:", dialog.txtEnvelopeName},
-                 {"Fro&m Left:", dialog.txtReturnLeft},
-                 {"F&rom Top:", dialog.txtReturnTop},
-                 {"From &Left:", dialog.txtDeliveryLeft},
-                 {"From &Top:", dialog.txtDeliveryTop},
-                 {"H&eight:", dialog.txtHeight},
-                 {"&Width:", dialog.txtWidth}};
-    for (const auto& c : cases) {
-        QLabel* label = LabelCaptioned(dialog, c.caption);
-        ASSERT_NE(label, nullptr) << c.caption;
-        // The key reaches the box through its inner edit field.
-        EXPECT_EQ(label->buddy(), c.box->focusProxy()) << c.caption;
-        EXPECT_NE(label->buddy(), nullptr) << c.caption;
-    }
-    EXPECT_EQ(dialog.cmdOK->text(), "&OK");
-    EXPECT_TRUE(dialog.cmdOK->isDefault());
-    EXPECT_EQ(dialog.cmdCancel->text(), "Cancel");
-    EXPECT_EQ(dialog.cmdDelete->text(), "Delete...");
-    EXPECT_EQ(dialog.cmdHelp->text(), "&Help");
-}
-
-TEST_F(frmEnvelopeTest, LayoutAtTheReferenceResolution) {
-    ASSERT_EQ(dialog.logicalDpiX(), 96); // 15 twips to the pixel
-    EXPECT_EQ(dialog.size(), QSize(427, 225));
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
-    const struct {
-        QWidget* control;
-        QRect place;
-    } cases[] = {
-        {dialog.txtEnvelopeName, {102, 6, 223, 21}},
-        {dialog.fraReturn, {12, 36, 151, 85}},
-        {dialog.txtReturnLeft, {12 + 72, 36 + 18, 67, 21}},
-        {dialog.txtReturnTop, {12 + 72, 36 + 48, 67, 21}},
-        {dialog.fraDelivery, {174, 36, 151, 85}},
-        {dialog.txtDeliveryTop, {174 + 72, 36 + 48, 67, 21}},
-        {dialog.fraSize, {12, 126, 151, 91}},
-        {dialog.txtHeight, {12 + 72, 126 + 24, 67, 21}},
-        {dialog.txtWidth, {12 + 72, 126 + 54, 67, 21}},
-        {dialog.cmdOK, {336, 6, 80, 22}},
-        {dialog.cmdCancel, {336, 36, 80, 22}},
-        {dialog.cmdDelete, {336, 66, 80, 22}},
-        {dialog.cmdHelp, {336, 96, 80, 22}},
-        {dialog.imgIcon, {384, 186, 32, 32}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PlaceInWindow(c.control), c.place) << c.control->objectName().toStdString();
-    }
 }
 
 } // namespace

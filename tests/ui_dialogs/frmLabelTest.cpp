@@ -1,12 +1,11 @@
 #include "ui/frmLabel.h"
 
 #include "DialogTestSupport.h"
+#include "TypeDialogTraits.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basLabel.h"
 #include "support/FakeUserPrompts.h"
-#include "ui/HomePage.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,26 +14,10 @@
 
 namespace {
 
-const QString kDeleteQuestion = "Are you sure you want to delete this label definition?";
-
-LabelType Sheet(const char* name, qint16 columns, qint16 rows, float startColumn, float startRow) {
-    LabelType type;
-    type.Name = name;
-    type.Columns = columns;
-    type.Rows = rows;
-    type.TopMargin = 0.5f;
-    type.LeftMargin = 0.1875f;
-    type.Height = 1;
-    type.Width = 2.625f;
-    type.StartColumn = startColumn;
-    type.StartRow = startRow;
-    return type;
-}
-
 class frmLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (LabelType type : {Sheet("Address 30", 3, 10, 2, 5), Sheet("Shipping", 2, 5, 1, 1)}) {
+        for (LabelType type : LabelDialogTraits::Seeds()) {
             ASSERT_TRUE(store.AddLabelType(type));
         }
         before = store.LabelTypes();
@@ -169,43 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"S", "3", "40000", kRowsRange, "txtLabelRows", 0, 0},
         CountCase{"S", "3", "-32768.6", kRowsRange, "txtLabelRows", 0, 0}));
 
-// Cancel, Esc and the close box all leave the store as it was.
-class frmLabelCancel : public frmLabelTest,
-                       public ::testing::WithParamInterface<std::function<void(frmLabel&)>> {};
-
-TEST_P(frmLabelCancel, StoresNothing) {
-    Open("U", 1);
-    Type(dialog.txtLabelName, "Changed");
-    Type(dialog.txtLabelColumns, "9");
-    GetParam()(dialog);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(dialog.Canceled);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(store.LabelTypes(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, frmLabelCancel,
-    ::testing::Values([](frmLabel& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); },
-                      [](frmLabel& d) { QTest::keyClick(d.txtLabelRows->Edit(), Qt::Key_Escape); },
-                      [](frmLabel& d) { d.close(); }));
-
-TEST_F(frmLabelTest, DeleteAsksAndNoKeepsTheDialogOpen) {
-    Open("U", 2);
-    prompts.Answer({UserPrompts::kNo, UserPrompts::kYes});
-    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompts.questions, QStringList{kDeleteQuestion});
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.Canceled);
-    EXPECT_EQ(store.LabelTypes(), before);
-
-    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(dialog.Canceled);
-    EXPECT_TRUE(Stored(2).Deleted);
-    EXPECT_FALSE(Stored(1).Deleted);
-}
-
 TEST_F(frmLabelTest, ModalAddWithEnterThenACancelledOpeningStartsAfresh) {
     dialog.Mode = "A";
     int code = ExecDriven(dialog, [this] {
@@ -227,59 +173,6 @@ TEST_F(frmLabelTest, ModalAddWithEnterThenACancelledOpeningStartsAfresh) {
     EXPECT_EQ(code, QDialog::Rejected);
     EXPECT_TRUE(dialog.Canceled);
     EXPECT_EQ(store.Count(), 3);
-}
-
-TEST_F(frmLabelTest, HelpOpensTheSupportPageAndReportsAFailure) {
-    Open("U", 1);
-    QTest::mouseClick(dialog.cmdHelp, Qt::LeftButton);
-    EXPECT_EQ(shell.opened, QStringList{SupportPageUrl()});
-    shell.failure = "No browser is set up.";
-    dialog.HelpClick();
-    EXPECT_EQ(prompts.infos, QStringList{"No browser is set up."});
-    EXPECT_TRUE(dialog.isVisible());
-}
-
-TEST_F(frmLabelTest, AccessKeysLeadToTheirBoxes) {
-    const struct {
-        const char* caption;
-        ZEPTextBox* box;
-    } cases[] = {
-        {"Label &Name:", dialog.txtLabelName},     {"H&eight:", dialog.txtLabelHeight},
-        {"&Width:", dialog.txtLabelWidth},         {"&Columns per page:", dialog.txtLabelColumns},
-        {"&Rows per page:", dialog.txtLabelRows},  {"&Left margin:", dialog.txtLabelLeftMargin},
-        {"&Top margin:", dialog.txtLabelTopMargin}};
-    for (const auto& c : cases) {
-        QLabel* label = LabelCaptioned(dialog, c.caption);
-        ASSERT_NE(label, nullptr) << c.caption;
-        // The key reaches the box through its inner edit field.
-        EXPECT_EQ(label->buddy(), c.box->focusProxy()) << c.caption;
-        EXPECT_NE(label->buddy(), nullptr) << c.caption;
-    }
-    EXPECT_TRUE(dialog.cmdOK->isDefault());
-}
-
-TEST_F(frmLabelTest, LayoutAtTheReferenceResolution) {
-    ASSERT_EQ(dialog.logicalDpiX(), 96); // 15 twips to the pixel
-    EXPECT_EQ(dialog.size(), QSize(444, 184));
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    const struct {
-        QWidget* control;
-        QRect place;
-    } cases[] = {
-        {dialog.txtLabelName, {84, 6, 259, 21}},
-        {dialog.fraSize, {12, 36, 133, 85}},
-        {dialog.txtLabelHeight, {12 + 54, 36 + 18, 67, 21}},
-        {dialog.txtLabelWidth, {12 + 54, 36 + 48, 67, 21}},
-        {dialog.fraLayout, {156, 36, 187, 139}},
-        {dialog.txtLabelColumns, {156 + 108, 36 + 18, 67, 21}},
-        {dialog.txtLabelTopMargin, {156 + 108, 36 + 108, 67, 21}},
-        {dialog.cmdOK, {354, 6, 80, 22}},
-        {dialog.cmdHelp, {354, 96, 80, 22}},
-        {dialog.imgIcon, {396, 144, 32, 32}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PlaceInWindow(c.control), c.place) << c.control->objectName().toStdString();
-    }
 }
 
 } // namespace
