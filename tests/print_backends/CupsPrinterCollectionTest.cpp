@@ -224,44 +224,6 @@ TEST_F(CupsPrinterCollectionTest, AChosenBinLastsUntilThePrinterIsSelectedAgain)
     EXPECT_EQ(PdfOutputReader::ReadFacts(labels).keywords, QStringLiteral("InputSlot=Manual"));
 }
 
-TEST_F(CupsPrinterCollectionTest, ABreakRightBeforeEndDocAddsNoSheetOnTheQueue) {
-    Printer& printer = printers->Current();
-    printer.Print(QStringLiteral("Sheet1"));
-    printer.NewPage();
-    printer.Print(QStringLiteral("Sheet2"));
-    printer.NewPage();
-    const QString pdf = EndDocAndFetch();
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_EQ(PdfOutputReader::ReadFacts(pdf).pages, 2);
-    EXPECT_EQ(PdfOutputReader::AllText(pdf), QStringLiteral("Sheet1 Sheet2"));
-}
-
-TEST_F(CupsPrinterCollectionTest, ADocumentWithNoOutputSendsNoJob) {
-    const QString title = CupsTestServer::UniqueTitle(QStringLiteral("Empty"));
-    printers->SetDocumentName(title);
-    Printer& printer = printers->Current();
-    printer.SetOrientation(Printer::kLandscape);
-    printer.NewPage();
-    printer.EndDoc();
-    EXPECT_EQ(printers->LastCupsJobId(), 0);
-    EXPECT_FALSE(CupsTestServer::HasJobTitled(title));
-}
-
-TEST_F(CupsPrinterCollectionTest, AJobStoppedByAnErrorSendsNothingAndTheNextJobPrintsWhole) {
-    const QString halfTitle = CupsTestServer::UniqueTitle(QStringLiteral("Half"));
-    const int queue = IndexOf(CupsTestServer::Queue());
-    printers->Select(queue);
-    printers->SetDocumentName(halfTitle);
-    printers->Current().Print(QStringLiteral("Halfdrawn")); // then an error: no EndDoc
-    printers->Select(queue);                                // the next job
-    printers->SetDocumentName(QStringLiteral("Whole"));
-    printers->Current().Print(QStringLiteral("Whole"));
-    const QString pdf = EndDocAndFetch();
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_EQ(PdfOutputReader::AllText(pdf), QStringLiteral("Whole"));
-    EXPECT_FALSE(CupsTestServer::HasJobTitled(halfTitle));
-}
-
 TEST_F(CupsPrinterCollectionTest, AServerThatIsGoneIsAPrintErrorNamingIt) {
     printers->Select(IndexOf(CupsTestServer::Queue()));
     printers->Current().Print(QStringLiteral("Lost"));

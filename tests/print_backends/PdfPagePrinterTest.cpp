@@ -166,38 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.orientation == Printer::kLandscape ? "Landscape" : "Portrait");
     });
 
-TEST_F(PdfPagePrinterTest, ADocumentWithNoOutputSendsNothing) {
-    printer.SetOrientation(Printer::kLandscape);
-    printer.SetFontName(QStringLiteral("Arial"));
-    printer.NewPage();
-    EXPECT_FLOAT_EQ(printer.TextHeight(QStringLiteral("x")), printer.TextHeight(QString()));
-    printer.EndDoc();
-    printer.EndDoc();
-    EXPECT_TRUE(SavedFiles().isEmpty());
-    EXPECT_TRUE(sink.LastSavedPath().isEmpty());
-    EXPECT_FALSE(printer.HasOpenDocument());
-}
-
-TEST_F(PdfPagePrinterTest, PagesFollowNewPageButABreakRightBeforeEndDocAddsNoSheet) {
-    printer.SetDocumentName(QStringLiteral("Labels"));
-    for (const QString& text : {QStringLiteral("First"), QStringLiteral("Second")}) {
-        printer.SetCurrentX(720);
-        printer.SetCurrentY(720);
-        printer.Print(text);
-        printer.NewPage(); // the last one comes right before EndDoc, as a full sheet ends
-    }
-    printer.EndDoc();
-
-    const auto facts = PdfOutputReader::ReadFacts(sink.LastSavedPath());
-    EXPECT_EQ(facts.pages, 2);
-    EXPECT_EQ(facts.title, QStringLiteral("Labels"));
-    const auto words = PdfOutputReader::ReadWords(sink.LastSavedPath());
-    ASSERT_EQ(words.size(), 2);
-    EXPECT_EQ(words[0].page, 1);
-    EXPECT_EQ(words[1].page, 2);
-    EXPECT_EQ(words[1].text, QStringLiteral("Second"));
-}
-
 TEST_F(PdfPagePrinterTest, AnOrientationSetBetweenPagesTurnsTheNextPage) {
     printer.Print(QStringLiteral("Upright"));
     printer.SetOrientation(Printer::kLandscape);
@@ -211,25 +179,9 @@ TEST_F(PdfPagePrinterTest, AnOrientationSetBetweenPagesTurnsTheNextPage) {
     EXPECT_EQ(facts.pageSizes[1], QSizeF(792, 612));
 }
 
-// An error ends a job without EndDoc; whatever it drew must never reach paper, and the next
-// job on the same printer starts on a clean document.
-TEST_F(PdfPagePrinterTest, AnUnfinishedDocumentIsThrownAwayWhenTheNextJobSelectsThePrinter) {
-    printer.Print(QStringLiteral("Halfdrawn"));
-    printer.NewPage();
-    printer.Print(QStringLiteral("Halfdrawn"));
-    ASSERT_TRUE(printer.HasOpenDocument());
-
-    printer.SetDestination(&sink, QPageSize(QPageSize::Letter)); // what Select does
-    EXPECT_FALSE(printer.HasOpenDocument());
-    EXPECT_TRUE(SavedFiles().isEmpty());
-
-    printer.Print(QStringLiteral("Whole"));
-    printer.EndDoc();
-    EXPECT_EQ(PdfOutputReader::AllText(sink.LastSavedPath()), QStringLiteral("Whole"));
-    EXPECT_EQ(PdfOutputReader::ReadFacts(sink.LastSavedPath()).pages, 1);
-    EXPECT_EQ(SavedFiles().size(), 1);
-}
-
+// An error ends a job without EndDoc; whatever it drew must never reach paper, not even when
+// the printer itself goes (the next job's clean start on both routes is in
+// DocumentBoundariesTest).
 TEST_F(PdfPagePrinterTest, AnUnfinishedDocumentIsNeverSavedWhenThePrinterGoes) {
     {
         PdfPagePrinter doomed(&sink);
