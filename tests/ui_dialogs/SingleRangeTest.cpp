@@ -1,13 +1,7 @@
 // A size or position the record's single-precision field cannot hold is refused in both type
 // dialogs, as a count past 16 bits is: a message naming the field, the focus on its box, and
 // nothing stored (it would be written to the file as 0).
-#include "DialogTestSupport.h"
-#include "controls/ZEPTextBox.h"
-#include "store/basEnvelope.h"
-#include "store/basLabel.h"
-#include "support/FakeUserPrompts.h"
-#include "ui/frmEnvelope.h"
-#include "ui/frmLabel.h"
+#include "TypeDialogFixture.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -37,47 +31,43 @@ ZEPTextBox* Box(QWidget& dialog, const char* name) {
     return dialog.findChild<ZEPTextBox*>(QString::fromLatin1(name));
 }
 
-class EnvelopeRangeTest : public ::testing::TestWithParam<RangeCase> {
+// Types the number into its box, with a name and whatever else the dialog asks for first,
+// and presses OK, in change mode and then in add mode.
+template <class Traits>
+class RangeTest : public TypeDialogFixture<Traits>,
+                  public ::testing::WithParamInterface<RangeCase> {
 protected:
-    void SetUp() override {
-        EnvelopeType business{0, "No. 10", 4.125f, 9.5f, 4.5f, 2.0f, 0.25f, 0.5f, false};
-        ASSERT_TRUE(store.AddEnvelopeType(business));
-        before = store.EnvelopeTypes();
-    }
+    void ExpectRefused() {
+        auto& dialog = this->dialog;
+        for (const char* mode : {"U", "A"}) {
+            SCOPED_TRACE(mode);
+            this->prompts.infos.clear();
+            this->Open(mode, 1);
+            this->Type(Traits::NameBox(dialog), QStringLiteral("Huge"));
+            for (ZEPTextBox* required : Traits::RequiredNumbers(dialog)) {
+                this->Type(required, QStringLiteral("4"));
+            }
+            ZEPTextBox* box = Box(dialog, GetParam().box);
+            ASSERT_NE(box, nullptr);
+            this->Type(box, GetParam().typed);
 
-    QTemporaryDir dir;
-    FakeUserPrompts prompts;
-    FakeShell shell;
-    basEnvelope store{dir.filePath("ZEPEnvelope.dat"), prompts};
-    QList<EnvelopeType> before;
-    frmEnvelope dialog{store, prompts, shell};
+            dialog.OKClick();
+
+            EXPECT_EQ(this->prompts.infos, QStringList{RangeMessage(GetParam().field)});
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(dialog.Canceled);
+            EXPECT_EQ(Traits::All(this->store), this->before);
+            ASSERT_NE(dialog.focusWidget(), nullptr);
+            EXPECT_EQ(dialog.focusWidget(), box->Edit());
+            dialog.CancelClick();
+        }
+    }
+    using ::testing::WithParamInterface<RangeCase>::GetParam;
 };
 
+using EnvelopeRangeTest = RangeTest<EnvelopeDialogTraits>;
 TEST_P(EnvelopeRangeTest, ANumberPastSinglePrecisionIsRefused) {
-    for (const char* mode : {"U", "A"}) {
-        SCOPED_TRACE(mode);
-        prompts.infos.clear();
-        dialog.Mode = QString::fromLatin1(mode);
-        dialog.ID = 1;
-        dialog.show();
-        TypeInto(Box(dialog, "txtEnvelopeName")->Edit(), QStringLiteral("Huge"));
-        for (const char* other : {"txtHeight", "txtWidth"}) {
-            TypeInto(Box(dialog, other)->Edit(), QStringLiteral("4"));
-        }
-        ZEPTextBox* box = Box(dialog, GetParam().box);
-        ASSERT_NE(box, nullptr);
-        TypeInto(box->Edit(), GetParam().typed);
-
-        dialog.OKClick();
-
-        EXPECT_EQ(prompts.infos, QStringList{RangeMessage(GetParam().field)});
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(dialog.Canceled);
-        EXPECT_EQ(store.EnvelopeTypes(), before);
-        ASSERT_NE(dialog.focusWidget(), nullptr);
-        EXPECT_EQ(dialog.focusWidget(), box->Edit());
-        dialog.CancelClick();
-    }
+    ExpectRefused();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,49 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"txtWidth", "Envelope Width",
                                 QStringLiteral("35") + QString(37, QLatin1Char('0'))}));
 
-class LabelRangeTest : public ::testing::TestWithParam<RangeCase> {
-protected:
-    void SetUp() override {
-        LabelType sheet;
-        sheet.Name = QStringLiteral("Address 30");
-        sheet.Columns = 3;
-        sheet.Rows = 10;
-        sheet.Height = 1;
-        sheet.Width = 2.625f;
-        ASSERT_TRUE(store.AddLabelType(sheet));
-        before = store.LabelTypes();
-    }
-
-    QTemporaryDir dir;
-    FakeUserPrompts prompts;
-    FakeShell shell;
-    basLabel store{dir.filePath("ZEPLabel.dat"), prompts};
-    QList<LabelType> before;
-    frmLabel dialog{store, prompts, shell};
-};
-
+using LabelRangeTest = RangeTest<LabelDialogTraits>;
 TEST_P(LabelRangeTest, ANumberPastSinglePrecisionIsRefused) {
-    for (const char* mode : {"U", "A"}) {
-        SCOPED_TRACE(mode);
-        prompts.infos.clear();
-        dialog.Mode = QString::fromLatin1(mode);
-        dialog.ID = 1;
-        dialog.show();
-        TypeInto(Box(dialog, "txtLabelName")->Edit(), QStringLiteral("Huge"));
-        ZEPTextBox* box = Box(dialog, GetParam().box);
-        ASSERT_NE(box, nullptr);
-        TypeInto(box->Edit(), GetParam().typed);
-
-        dialog.OKClick();
-
-        EXPECT_EQ(prompts.infos, QStringList{RangeMessage(GetParam().field)});
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(dialog.Canceled);
-        EXPECT_EQ(store.LabelTypes(), before);
-        ASSERT_NE(dialog.focusWidget(), nullptr);
-        EXPECT_EQ(dialog.focusWidget(), box->Edit());
-        dialog.CancelClick();
-    }
+    ExpectRefused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, LabelRangeTest,

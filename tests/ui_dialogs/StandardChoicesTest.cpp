@@ -1,12 +1,6 @@
 // The ready-made sizes and sheets of the envelope and label type dialogs, driven by the
 // keys a user presses: Alt+S, the first characters of an entry, Enter.
-#include "DialogTestSupport.h"
-#include "controls/ZEPTextBox.h"
-#include "store/basEnvelope.h"
-#include "store/basLabel.h"
-#include "support/FakeUserPrompts.h"
-#include "ui/frmEnvelope.h"
-#include "ui/frmLabel.h"
+#include "TypeDialogFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -31,21 +25,7 @@ void PickAndConfirm(QDialog& dialog, const QString& typed) {
     QTest::keyClick(focus, Qt::Key_Return);
 }
 
-class EnvelopeSizeChoice : public ::testing::Test {
-protected:
-    EnvelopeType Stored(qint32 id) const {
-        EnvelopeType type;
-        type.ID = id;
-        EXPECT_TRUE(store.GetEnvelopeType(type));
-        return type;
-    }
-
-    QTemporaryDir dir;
-    FakeUserPrompts prompts;
-    FakeShell shell;
-    basEnvelope store{dir.filePath("ZEPEnvelope.dat"), prompts};
-    frmEnvelope dialog{store, prompts, shell};
-};
+using EnvelopeSizeChoice = TypeDialogFixture<EnvelopeDialogTraits>;
 
 TEST_F(EnvelopeSizeChoice, AltSHash10EnterStoresANumber10Envelope) {
     dialog.Mode = "A";
@@ -140,23 +120,9 @@ TEST_F(EnvelopeSizeChoice, ChangingATypeKeepsItsNameAndEveryOpeningStartsWithNoS
 
 // The boxes show seven significant digits, as the data files hold them: millimetre sizes
 // come back within 1e-5 in.
-class LabelSheetChoice : public ::testing::Test {
-protected:
-    LabelType Stored(qint32 id) const {
-        LabelType type;
-        type.ID = id;
-        EXPECT_TRUE(store.GetLabelType(type));
-        return type;
-    }
-
-    QTemporaryDir dir;
-    FakeUserPrompts prompts;
-    FakeShell shell;
-    basLabel store{dir.filePath("ZEPLabel.dat"), prompts};
-};
+using LabelSheetChoice = TypeDialogFixture<LabelDialogTraits>;
 
 TEST_F(LabelSheetChoice, AltS5160EnterStoresAThreeByTenSheetOfAddressLabels) {
-    frmLabel dialog{store, prompts, shell};
     dialog.Mode = "A";
     const int result = ExecDriven(dialog, [&] {
         EXPECT_EQ(LabelCaptioned(dialog, "&Standard sheet:")->buddy(), dialog.cboStandardSheet);
@@ -181,7 +147,6 @@ TEST_F(LabelSheetChoice, AltS5160EnterStoresAThreeByTenSheetOfAddressLabels) {
 TEST_F(LabelSheetChoice, ChangingATypeKeepsItsNameAndWhereItsSheetContinues) {
     LabelType mine{0, "Mine", 1, 1, 0, 0, 1, 1, 2, 5, false};
     ASSERT_TRUE(store.AddLabelType(mine));
-    frmLabel dialog{store, prompts, shell};
     dialog.Mode = "U";
     dialog.ID = mine.ID;
     const int result = ExecDriven(dialog, [&] { PickAndConfirm(dialog, "L7163"); });
@@ -206,22 +171,22 @@ TEST_F(LabelSheetChoice, InstalledTemplatesAreListedAndFillTheBoxes) {
     const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_DIRS", QFile::encodeName(kFixtureShare));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    frmLabel dialog{store, prompts, shell};
+    frmLabel withTemplates{store, prompts, shell};
     qputenv("XDG_DATA_DIRS", oldDirs);
     qputenv("XDG_DATA_HOME", oldHome);
 
     QStringList entries;
-    for (int i = 0; i < dialog.cboStandardSheet->count(); ++i) {
-        entries.append(dialog.cboStandardSheet->itemText(i));
+    for (int i = 0; i < withTemplates.cboStandardSheet->count(); ++i) {
+        entries.append(withTemplates.cboStandardSheet->itemText(i));
     }
     EXPECT_TRUE(entries.contains("TI-1000 Testco Shipping labels 2.5 x 3.75 in, 2 x 4 (Letter)"));
     EXPECT_TRUE(entries.contains("5160 Avery address labels 1 x 2 5/8 in, 3 x 10 (Letter)"));
     EXPECT_FALSE(entries.filter("TR-20").size());
 
-    dialog.Mode = "A";
-    const int result = ExecDriven(dialog, [&] { PickAndConfirm(dialog, "TM-"); });
+    withTemplates.Mode = "A";
+    const int result = ExecDriven(withTemplates, [&] { PickAndConfirm(withTemplates, "TM-"); });
     EXPECT_EQ(result, QDialog::Accepted);
-    const LabelType stored = Stored(dialog.ID);
+    const LabelType stored = Stored(withTemplates.ID);
     EXPECT_EQ(stored.Name, "TM-250 Testco Test address labels 90 x 50 mm, 2 x 5 (A4)");
     EXPECT_EQ(stored.Columns, 2);
     EXPECT_EQ(stored.Rows, 5);

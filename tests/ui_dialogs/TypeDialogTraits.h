@@ -42,6 +42,8 @@ struct EnvelopeDialogTraits {
     static constexpr const char* kValue = "1";
     // Where the Cancel test presses Esc.
     static ZEPTextBox* EscapeBox(Dialog& d) { return d.txtHeight; }
+    // The numbers OK asks for before it looks at the others.
+    static QList<ZEPTextBox*> RequiredNumbers(Dialog& d) { return {d.txtHeight, d.txtWidth}; }
     static QList<CaptionedBox> AccessKeys(Dialog& d) {
         return {{"Envelope &Name:", d.txtEnvelopeName},
                 {"Fro&m Left:", d.txtReturnLeft},
@@ -75,6 +77,7 @@ struct LabelDialogTraits {
     static ZEPTextBox* ValueBox(Dialog& d) { return d.txtLabelColumns; }
     static constexpr const char* kValue = "9";
     static ZEPTextBox* EscapeBox(Dialog& d) { return d.txtLabelRows; }
+    static QList<ZEPTextBox*> RequiredNumbers(Dialog&) { return {}; }
     static QList<CaptionedBox> AccessKeys(Dialog& d) {
         return {{"Label &Name:", d.txtLabelName},     {"H&eight:", d.txtLabelHeight},
                 {"&Width:", d.txtLabelWidth},         {"&Columns per page:", d.txtLabelColumns},

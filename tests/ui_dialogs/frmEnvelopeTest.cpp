@@ -1,7 +1,7 @@
 #include "ui/frmEnvelope.h"
 
 #include "DialogTestSupport.h"
-#include "TypeDialogTraits.h"
+#include "TypeDialogFixture.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basEnvelope.h"
 #include "support/FakeUserPrompts.h"
@@ -14,35 +14,7 @@
 
 namespace {
 
-class frmEnvelopeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (EnvelopeType type : EnvelopeDialogTraits::Seeds()) {
-            ASSERT_TRUE(store.AddEnvelopeType(type));
-        }
-        before = store.EnvelopeTypes();
-    }
-    // Opens the dialog as the main window does, without the modal loop.
-    void Open(const char* mode, qint32 id = 0) {
-        dialog.Mode = QString::fromLatin1(mode);
-        dialog.ID = id;
-        dialog.show();
-    }
-    void Type(ZEPTextBox* box, const QString& text) { TypeInto(box->Edit(), text); }
-    EnvelopeType Stored(qint32 id) const {
-        EnvelopeType type;
-        type.ID = id;
-        EXPECT_TRUE(store.GetEnvelopeType(type));
-        return type;
-    }
-
-    QTemporaryDir dir;
-    FakeUserPrompts prompts;
-    FakeShell shell;
-    basEnvelope store{dir.filePath("ZEPEnvelope.dat"), prompts};
-    QList<EnvelopeType> before;
-    frmEnvelope dialog{store, prompts, shell};
-};
+using frmEnvelopeTest = TypeDialogFixture<EnvelopeDialogTraits>;
 
 TEST_F(frmEnvelopeTest, AddModeStartsEmptyWithDeleteDisabled) {
     Open("A");

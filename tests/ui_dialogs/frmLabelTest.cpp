@@ -1,7 +1,7 @@
 #include "ui/frmLabel.h"
 
 #include "DialogTestSupport.h"
-#include "TypeDialogTraits.h"
+#include "TypeDialogFixture.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basLabel.h"
 #include "support/FakeUserPrompts.h"
@@ -14,34 +14,7 @@
 
 namespace {
 
-class frmLabelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (LabelType type : LabelDialogTraits::Seeds()) {
-            ASSERT_TRUE(store.AddLabelType(type));
-        }
-        before = store.LabelTypes();
-    }
-    void Open(const char* mode, qint32 id = 0) {
-        dialog.Mode = QString::fromLatin1(mode);
-        dialog.ID = id;
-        dialog.show();
-    }
-    void Type(ZEPTextBox* box, const QString& text) { TypeInto(box->Edit(), text); }
-    LabelType Stored(qint32 id) const {
-        LabelType type;
-        type.ID = id;
-        EXPECT_TRUE(store.GetLabelType(type));
-        return type;
-    }
-
-    QTemporaryDir dir;
-    FakeUserPrompts prompts;
-    FakeShell shell;
-    basLabel store{dir.filePath("ZEPLabel.dat"), prompts};
-    QList<LabelType> before;
-    frmLabel dialog{store, prompts, shell};
-};
+using frmLabelTest = TypeDialogFixture<LabelDialogTraits>;
 
 TEST_F(frmLabelTest, AddWithOnlyANameStoresZerosStartingAtColumnOneRowOne) {
     Open("A");
