@@ -4,6 +4,7 @@
 // Targets: under 100 ms for an envelope, under 300 ms for a 1,000-sheet label run.
 #include "print/PrintJobs.h"
 #include "print/PrinterCollection.h"
+#include "support/QuietPrintHost.h"
 #include "ui/PrintPreviewDialog.h"
 
 #include <QApplication>
@@ -15,18 +16,6 @@ class NoUserPrompts : public UserPrompts {
 public:
     void ShowInfo(const QString& /*message*/) override {}
     int AskYesNo(const QString& /*message*/) override { return kNo; }
-};
-
-class NoHost : public PrintHost {
-public:
-    void GetControlValues() override {}
-    void SetControlValues() override {}
-    void ShowTab() override {}
-    void UpdatePrintButton() override {}
-    void SetFocusTo(Focus /*list*/) override {}
-    void SetBusyPointer(bool /*busy*/) override {}
-    std::optional<int> SelectedPaperBin() const override { return std::nullopt; }
-    void UpdateLabelType(const LabelType& /*type*/) override {}
 };
 
 // One printer on US Letter; the preview never selects it.
@@ -70,7 +59,7 @@ void BM_OpenConfirmation(benchmark::State& bench, bool labels) {
     MainWindowState state = BenchState();
     LetterPrinters printers;
     NoUserPrompts prompts;
-    NoHost host;
+    QuietPrintHost host;
     PrintJobs jobs(state, printers, prompts, host, {});
     for (auto _ : bench) {
         const PrintPreview preview = labels ? jobs.LabelsPreview() : jobs.EnvelopePreview();

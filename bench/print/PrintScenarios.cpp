@@ -3,6 +3,7 @@
 #include "core/UserPrompts.h"
 #include "print/PrintJobs.h"
 #include "print/cups/CupsPrinterCollection.h"
+#include "support/QuietPrintHost.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -36,18 +37,6 @@ public:
     }
 };
 
-class NoWindow : public PrintHost {
-public:
-    void GetControlValues() override {}
-    void SetControlValues() override {}
-    void ShowTab() override {}
-    void UpdatePrintButton() override {}
-    void SetFocusTo(Focus) override {}
-    void SetBusyPointer(bool) override {}
-    std::optional<int> SelectedPaperBin() const override { return std::nullopt; }
-    void UpdateLabelType(const LabelType&) override {}
-};
-
 MainWindowState StateFor(Kind kind) {
     MainWindowState state;
     const FontSpec arial10{QStringLiteral("Arial"), 0, 0, 10, 0, 0, 0};
@@ -71,7 +60,7 @@ QString RunProgram(Kind kind, const QString& folder) {
     MainWindowState state = StateFor(kind);
     CupsPrinterCollection printers(folder, CupsPrinterCollection::CupsAccess::Skip);
     NoPrompts prompts;
-    NoWindow window;
+    QuietPrintHost window;
     PrintJobs jobs(state, printers, prompts, window, [] {});
     if (kind == Kind::EnvelopeProgram) {
         printers.SetDocumentName(QStringLiteral("Envelope"));
