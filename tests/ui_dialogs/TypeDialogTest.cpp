@@ -127,12 +127,10 @@ TYPED_TEST(TypeDialogTest, AccessKeysLeadToTheirBoxes) {
     EXPECT_EQ(dialog.cmdHelp->text(), "&Help");
 }
 
-// A fixed frame without minimize and maximize buttons (where each control sits is checked
-// for every window in tests/ui_layout).
-TYPED_TEST(TypeDialogTest, FixedSizeFrameAtTheReferenceResolution) {
+// A fixed frame without minimize and maximize buttons (its size, and where each control
+// sits, are checked for every window in tests/ui_layout at two resolutions).
+TYPED_TEST(TypeDialogTest, FixedSizeFrame) {
     auto& dialog = this->dialog;
-    ASSERT_EQ(dialog.logicalDpiX(), 96); // 15 twips to the pixel
-    EXPECT_EQ(dialog.size(), TypeParam::kSize);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -9,7 +9,6 @@
 #include "ui/frmLabel.h"
 
 #include <QList>
-#include <QSize>
 
 // A caption with an access key and the box the key leads to.
 struct CaptionedBox {
@@ -25,7 +24,6 @@ struct EnvelopeDialogTraits {
     static constexpr const char* kStoreFile = "ZEPEnvelope.dat";
     static constexpr const char* kDeleteQuestion =
         "Are you sure you want to delete this envelope definition?";
-    static constexpr QSize kSize{427, 225};
 
     // Stored as IDs 1 and 2.
     static QList<EnvelopeType> Seeds() {
@@ -63,7 +61,6 @@ struct LabelDialogTraits {
     static constexpr const char* kStoreFile = "ZEPLabel.dat";
     static constexpr const char* kDeleteQuestion =
         "Are you sure you want to delete this label definition?";
-    static constexpr QSize kSize{444, 184};
 
     // Stored as IDs 1 and 2, each with its own start position.
     static QList<LabelType> Seeds() {

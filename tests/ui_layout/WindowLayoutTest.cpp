@@ -113,23 +113,35 @@ protected:
     ZEPMultiLineBox mainAddress;
 };
 
-TEST_F(DialogLayoutTest, NoControlOfAnyDialogOverlapsAnotherOrIsCutOff) {
+// Each dialog is as large as its size in twips on this screen (0: it lays itself out).
+TEST_F(DialogLayoutTest, EachDialogKeepsItsSizeInTwipsAndNoControlOverlapsOrIsCutOff) {
     const struct {
         const char* what;
         std::function<std::unique_ptr<QWidget>()> make;
+        QSize twips;
     } dialogs[] = {
         {"favorites",
-         [&] { return std::make_unique<frmFavorites>(favorites, prompts, &mainAddress); }},
-        {"about", [&] { return std::make_unique<frmAbout>(shell, prompts); }},
-        {"font chooser", [] { return std::make_unique<FontChooserDialog>(); }},
-        {"envelope type", [&] { return std::make_unique<frmEnvelope>(envelopes, prompts, shell); }},
-        {"label type", [&] { return std::make_unique<frmLabel>(labels, prompts, shell); }},
+         [&] { return std::make_unique<frmFavorites>(favorites, prompts, &mainAddress); },
+         {6120, 4590}},
+        {"about", [&] { return std::make_unique<frmAbout>(shell, prompts); }, {4725, 2835}},
+        {"font chooser", [] { return std::make_unique<FontChooserDialog>(); }, {}},
+        {"envelope type",
+         [&] { return std::make_unique<frmEnvelope>(envelopes, prompts, shell); },
+         {6405, 3375}},
+        {"label type",
+         [&] { return std::make_unique<frmLabel>(labels, prompts, shell); },
+         {6660, 2760}},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
         std::unique_ptr<QWidget> dialog = d.make();
         dialog->show();
         EXPECT_EQ(Lines(LayoutFaults(*dialog)), "");
+        if (!d.twips.isEmpty()) {
+            const double dpi = dialog->logicalDpiX();
+            EXPECT_EQ(dialog->size(), QSize(qRound(d.twips.width() * dpi / 1440),
+                                            qRound(d.twips.height() * dpi / 1440)));
+        }
         dialog->hide();
     }
 }
