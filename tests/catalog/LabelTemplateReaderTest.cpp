@@ -3,6 +3,7 @@
 #include "catalog/LabelTemplateReader.h"
 
 #include "catalog/LabelSheetChoices.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,13 +68,12 @@ TEST(LabelTemplateReader, ReadsTheFixtureAndLeavesOutTheRoundLabels) {
 // The program finds installed templates in the desktop's data folders, as the dialog does.
 TEST(LabelTemplateReader, FindsTemplatesInTheDataFoldersAndListsThemWithTheBuiltIns) {
     QTemporaryDir home;
-    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
-    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(kFixtureShare));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    const QStringList folders = LabelTemplates::InstalledFolders();
-    qputenv("XDG_DATA_DIRS", oldDirs);
-    qputenv("XDG_DATA_HOME", oldHome);
+    QStringList folders;
+    {
+        const ScopedEnv dirs("XDG_DATA_DIRS", QFile::encodeName(kFixtureShare));
+        const ScopedEnv dataHome("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        folders = LabelTemplates::InstalledFolders();
+    }
 
     ASSERT_EQ(folders.size(), 1);
     EXPECT_EQ(QDir(folders[0]).canonicalPath(), QDir(kFixtureFolder).canonicalPath());

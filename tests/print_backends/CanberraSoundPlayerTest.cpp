@@ -2,6 +2,8 @@
 // never turn into an error or a fallback sound.
 #include "print/cups/CanberraSoundPlayer.h"
 
+#include "support/ScopedEnv.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,29 +61,6 @@ QByteArray SilentWav() {
     out.writeRawData(samples.constData(), int(samples.size()));
     return wav;
 }
-
-// Sets an environment variable for one test and puts back what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
 
 // An existing file goes to libcanberra, which plays it on a sound device that discards the
 // sound, and refuses one that is no sound at all.

@@ -2,33 +2,14 @@
 // waiting for a window that never comes.
 #include "ui/QtShell.h"
 
+#include "support/ScopedEnv.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kPage = QStringLiteral("https://www.orvanex.com/ZEPEnvelopes");
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 TEST(QtShellTest, HandsTheAddressToTheDesktop) {
     QList<QUrl> opened;

@@ -1,6 +1,7 @@
 // The ready-made sizes and sheets of the envelope and label type dialogs, driven by the
 // keys a user presses: Alt+S, the first characters of an entry, Enter.
 #include "TypeDialogFixture.h"
+#include "support/ScopedEnv.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -167,13 +169,13 @@ TEST_F(LabelSheetChoice, ChangingATypeKeepsItsNameAndWhereItsSheetContinues) {
 // stands in for the desktop's.
 TEST_F(LabelSheetChoice, InstalledTemplatesAreListedAndFillTheBoxes) {
     QTemporaryDir home;
-    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
-    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(kFixtureShare));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    frmLabel withTemplates{store, prompts, shell};
-    qputenv("XDG_DATA_DIRS", oldDirs);
-    qputenv("XDG_DATA_HOME", oldHome);
+    std::unique_ptr<frmLabel> made;
+    {
+        const ScopedEnv dirs("XDG_DATA_DIRS", QFile::encodeName(kFixtureShare));
+        const ScopedEnv dataHome("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        made = std::make_unique<frmLabel>(store, prompts, shell);
+    }
+    frmLabel& withTemplates = *made;
 
     QStringList entries;
     for (int i = 0; i < withTemplates.cboStandardSheet->count(); ++i) {
