@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds Plimbo into build/ (or $PLIMBO_BUILD_DIR), installing missing
-# packages first. Extra arguments go to the CMake configure step.
+# Configures and builds Plimbo with its tests and benchmarks into build/ (or
+# $PLIMBO_BUILD_DIR), installing missing packages first. Extra arguments go to the CMake
+# configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh all
 BUILD_DIR="${PLIMBO_BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${PLIMBO_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${PLIMBO_BUILD_TYPE:-RelWithDebInfo}" \
+  -DPLIMBO_BUILD_TESTS=ON -DPLIMBO_BUILD_BENCHMARKS=ON "$@" >/dev/null
 cmake --build "$BUILD_DIR" -j"${PLIMBO_JOBS:-2}"
