@@ -100,3 +100,24 @@ session_start_openbox() {
   sleep 1
   kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
+
+# session_start_weston: a headless Wayland compositor of its own on a socket in the private
+# runtime folder, WAYLAND_DISPLAY set and the program told to speak Wayland.
+WESTON_PID=""
+session_stop_weston() {
+  [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null
+  return 0
+}
+session_start_weston() {
+  weston --backend=headless-backend.so --socket=plimbo-wayland --idle-time=0 \
+    >"$WORK/weston.log" 2>&1 &
+  WESTON_PID=$!
+  SESSION_CLEANUP=session_stop_weston
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/plimbo-wayland" ] && break
+    sleep 0.1
+  done
+  [ -S "$XDG_RUNTIME_DIR/plimbo-wayland" ] || fail "weston did not start: $(tail -5 "$WORK/weston.log")"
+  export WAYLAND_DISPLAY=plimbo-wayland QT_QPA_PLATFORM=wayland
+  unset DISPLAY
+}

@@ -12,6 +12,9 @@ public:
     virtual QString Name() const = 0;
     virtual int WindowState() const = 0;
     virtual void SetWindowState(int state) = 0;
+    // False where the windowing system never tells a window where it is (Wayland): the
+    // corner it reports there is made up and must not be stored.
+    virtual bool PositionKnown() const { return true; }
     // The outer (frame) top-left corner on the screen.
     virtual double LeftTwips() const = 0;
     virtual double TopTwips() const = 0;

@@ -54,7 +54,7 @@ void RestoreWindowPosition(PlacedWindow& window) {
 void SaveWindowPosition(const PlacedWindow& window) {
     const int state = window.WindowState();
     WriteINI(KeyOf(window, ".WindowState"), qint32(state));
-    if (state != kStateNormal) {
+    if (state != kStateNormal || !window.PositionKnown()) {
         return;
     }
     WriteINI(KeyOf(window, ".Left"), window.LeftTwips());

@@ -10,8 +10,9 @@ namespace basINI {
 // default (0), so a damaged file never stops the window from opening.
 void RestoreWindowPosition(PlacedWindow& window);
 
-// Writes the state and, only for a normal window, its left and then top edge; a minimized
-// or maximized window leaves the position of an earlier run in the file.
+// Writes the state and, only for a normal window whose position is known, its left and then
+// top edge; a minimized or maximized window, or one on a system that does not tell windows
+// where they are, leaves the position of an earlier run in the file.
 void SaveWindowPosition(const PlacedWindow& window);
 
 } // namespace basINI

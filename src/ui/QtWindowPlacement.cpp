@@ -39,6 +39,12 @@ void QtWindowPlacement::SetWindowState(int state) {
     }
 }
 
+bool QtWindowPlacement::PositionKnown() const {
+    // A Wayland compositor never tells a client where its window is; Qt reports a corner
+    // of its own there ("wayland", "wayland-egl", ...).
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 double QtWindowPlacement::TwipsPerPixelX() const {
     return units::TwipsPerPixel(window_.logicalDpiX());
 }

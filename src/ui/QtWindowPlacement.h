@@ -14,6 +14,7 @@ public:
     QString Name() const override;
     int WindowState() const override;
     void SetWindowState(int state) override;
+    bool PositionKnown() const override;
     double LeftTwips() const override;
     double TopTwips() const override;
     void MoveTwips(double left, double top) override;

@@ -14,6 +14,7 @@ public:
         state = s;
         statesSet.append(s);
     }
+    bool PositionKnown() const override { return positionKnown; }
     double LeftTwips() const override { return left; }
     double TopTwips() const override { return top; }
     void MoveTwips(double l, double t) override {
@@ -25,6 +26,7 @@ public:
     double ScreenHeightTwips() const override { return 1080 * 15.0; }
 
     int state = 0;
+    bool positionKnown = true;
     double left = 0;
     double top = 0;
     QList<int> statesSet;

@@ -84,16 +84,22 @@ TEST_F(SettingsFixture, SaveWritesStateThenLeftAndTopOfANormalWindow) {
     EXPECT_EQ(restored.moves, QList<QPointF>{QPointF(1500, 2250)});
 }
 
-TEST_F(SettingsFixture, MinimizedOrMaximizedWindowWritesOnlyItsState) {
-    for (int state : {2, 1}) {
-        WriteRaw("[Plimbo]\r\nfrmMain.WindowState=0\r\nfrmMain.Left=300\r\nfrmMain.Top=450\r\n");
+TEST_F(SettingsFixture, MinimizedMaximizedOrUnplacedWindowWritesOnlyItsState) {
+    struct Case {
+        int state;
+        bool positionKnown; // false: the system reports a made-up corner, as on Wayland
+    };
+    for (const Case c : {Case{2, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
+        WriteRaw("[Plimbo]\r\nfrmMain.WindowState=1\r\nfrmMain.Left=300\r\nfrmMain.Top=450\r\n");
         FakePlacedWindow window;
-        window.state = state;
-        window.left = 0;
-        window.top = 0;
+        window.state = c.state;
+        window.positionKnown = c.positionKnown;
+        window.left = -45;
+        window.top = -450;
         SaveWindowPosition(window);
         EXPECT_EQ(ReadRaw(), QByteArray("[Plimbo]\r\nfrmMain.WindowState=") +
-                                 QByteArray::number(state) +
-                                 "\r\nfrmMain.Left=300\r\nfrmMain.Top=450\r\n");
+                                 QByteArray::number(c.state) +
+                                 "\r\nfrmMain.Left=300\r\nfrmMain.Top=450\r\n")
+            << "state " << c.state << ", position known " << c.positionKnown;
     }
 }
