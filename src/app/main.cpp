@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -39,11 +40,22 @@ void SetApplicationNames() {
     QCoreApplication::setApplicationVersion(QStringLiteral(PLIMBO_VERSION));
 }
 
-// A list command draws its pages with fonts but shows nothing: it needs no display.
-int RunWithoutWindow(int argc, char* argv[], const ListRequest& request) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+// A list command's stderr is read by scripts for its errors: the toolkit's own notes (a
+// missing runtime folder under cron or ssh, say) are noise there. Fatal messages still end
+// the run as Qt would.
+void DropToolkitMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs(message.toLocal8Bit().constData(), stderr);
+        std::fputc('\n', stderr);
+        std::abort();
     }
+}
+
+// A list command draws its pages with fonts but shows nothing: it needs no display, whatever
+// platform the environment names (an inherited "xcb" with no X server would abort).
+int RunWithoutWindow(int argc, char* argv[], const ListRequest& request) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropToolkitMessages);
     SetApplicationNames();
     QGuiApplication app(argc, argv);
     const CommandResult result = RunListCommand(request);

@@ -47,14 +47,19 @@ protected:
         return appData.Path() + u'/' + QString::fromLatin1(name);
     }
 
-    ProgramRun Plimbo(const QStringList& arguments, const QByteArray& input = {}) {
-        QProcess process;
+    static QProcessEnvironment WithoutDisplay() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("APPDATA"), appData.Path());
         // No display: the list commands need none.
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        return environment;
+    }
+
+    ProgramRun Plimbo(const QStringList& arguments, const QByteArray& input = {},
+                      QProcessEnvironment environment = WithoutDisplay()) {
+        QProcess process;
+        environment.insert(QStringLiteral("APPDATA"), appData.Path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PLIMBO_PROGRAM), arguments);
         process.write(input);
@@ -125,6 +130,31 @@ TEST_F(ListCommandRoundTrip, EnvelopesFromStandardInputOnePerPage) {
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ben Example 2 Second St Bton, BB 22222")));
     EXPECT_EQ(text.count(QStringLiteral("Return Road 1")), 2);
+}
+
+// As from cron, ssh or a container: no desktop session, and a display platform inherited from
+// somewhere with no display behind it. The command runs anyway, and its stderr holds only
+// its own words, never the toolkit's.
+TEST_F(ListCommandRoundTrip, WithoutADesktopSessionOnlyPlimboSpeaks) {
+    WriteBytes(Path("guests.csv"), ThirtyFivePeople());
+    QProcessEnvironment bare = WithoutDisplay();
+    bare.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    bare.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    bare.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    const ProgramRun printed =
+        Plimbo({"--print-labels", Path("guests.csv"), "--pdf", Path("out.pdf")}, {}, bare);
+    EXPECT_EQ(printed.exitCode, 0);
+    EXPECT_EQ(printed.err.toStdString(), "");
+    EXPECT_TRUE(printed.out.startsWith(QStringLiteral("Printed 35 labels")))
+        << printed.out.toStdString();
+
+    const ProgramRun refused =
+        Plimbo({"--print-labels", Path("missing.csv"), "--pdf", Path("other.pdf")}, {}, bare);
+    EXPECT_EQ(refused.exitCode, 1);
+    const QStringList lines = refused.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << refused.err.toStdString();
+    EXPECT_TRUE(lines.first().contains(Path("missing.csv"))) << refused.err.toStdString();
 }
 
 struct RefusalCase {
