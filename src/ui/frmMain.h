@@ -97,7 +97,7 @@ public:
     void HelpWebClick();
     void HelpAboutClick();
 
-    // Controls, named as the window's design names them.
+    // Controls, each named by its kind prefix and its purpose (cmdPrint is the Print button).
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdHelp = nullptr;

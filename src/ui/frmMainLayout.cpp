@@ -1,4 +1,4 @@
-// The main window's controls, placed as the window's design places them (twips).
+// The main window's controls and where each stands, in twips from its container's corner.
 #include "EtchedRule.h"
 #include "FeedPictures.h"
 #include "FocusCaption.h"
