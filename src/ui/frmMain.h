@@ -82,6 +82,13 @@ public:
     void FavoriteClick(int index);
     void AddToFavoritesClick();
     void ModifyFavoritesClick();
+    // The entry after the first favorites when there are more than the menu shows: the
+    // favorites dialog, opened at its search box.
+    void MoreFavoritesClick();
+    // The most favorites the pop-up menu lists.
+    static constexpr int kMostMenuFavorites = 40;
+    // The favorites dialog, modal, owned by this window.
+    void OpenFavoritesDialog(bool atSearch);
     // The Font buttons: pick a font for one of the three addresses.
     void FontClick(FontSpec& font, ZEPMultiLineBox* box);
     void ApplyFont(ZEPMultiLineBox* box, const FontSpec& font);
