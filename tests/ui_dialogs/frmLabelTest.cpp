@@ -7,11 +7,11 @@
 #include "support/FakeUserPrompts.h"
 
 #include <QLineEdit>
-#include <utility>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
