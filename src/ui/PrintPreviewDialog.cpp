@@ -23,6 +23,8 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& question, const PrintPrevi
         lblReason = new QLabel(preview.Reason, this);
         lblReason->setObjectName(QStringLiteral("lblReason"));
         lblReason->setWordWrap(true);
+        // Wide enough that a reason of one short sentence stays on one line.
+        lblReason->setMinimumWidth(lblReason->fontMetrics().averageCharWidth() * 60);
         reasonRow->addWidget(lblReason, 1);
         layout->addLayout(reasonRow);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
