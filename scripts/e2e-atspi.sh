@@ -3,7 +3,7 @@
 # D-Bus session (which starts the desktop's accessibility bus on demand), runs the program
 # with its accessibility bridge on, and checks through AT-SPI (tests/e2e/atspi_check.py)
 # that every control is named, the tab strip is a page tab list whose tabs switch the page,
-# and Close closes. Everything it started is stopped at the end, by process id.
+# Print's confirmation names and describes its picture of the page, and Close closes. Everything it started is stopped at the end, by process id.
 #
 # Usage: scripts/e2e-atspi.sh [BUILD_DIR]
 # Exit codes: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
@@ -56,6 +56,10 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset AT_SPI_BUS_ADDRESS
 mkdir -p "$DATA"
 SETTINGS="$DATA/plimbo.INI"
+# One envelope type, chosen, so that Print's confirmation has a page to show (on the
+# built-in Save as PDF printer, the only one here).
+printf '"2.1"\r\n"No. 10",4.125,9.5,4.25,2,0.25,0.25\r\n' >"$DATA/ZEPEnvelope.dat"
+printf '[Plimbo]\r\nEnvelopeName=No. 10\r\nFeedMethod=0\r\n' >"$SETTINGS"
 
 session_start_xvfb 1024x768x24
 

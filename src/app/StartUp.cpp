@@ -19,6 +19,7 @@ std::unique_ptr<Program> StartUp() {
             paths, program->prompts, program->shell, program->printers, program->sound, nullptr,
             {}};
         CupsPrinterCollection& printers = program->printers;
+        printers.SetSavedFileNotifier(&program->notifier);
         services.confirmation = &program->confirmation;
         services.nameNextJob = [&printers](const QString& name) { printers.SetDocumentName(name); };
         program->window = std::make_unique<frmMain>(services);

@@ -2,6 +2,7 @@
 
 #include "print/cups/CanberraSoundPlayer.h"
 #include "print/cups/CupsPrinterCollection.h"
+#include "ui/DesktopNotifier.h"
 #include "ui/QtPrintConfirmation.h"
 #include "ui/QtShell.h"
 #include "ui/QtUserPrompts.h"
@@ -18,6 +19,8 @@ public:
     QtUserPrompts prompts;
     QtPrintConfirmation confirmation;
     QtShell shell;
+    // Says where "Save as PDF" put each document; the list commands print it instead.
+    DesktopNotifier notifier{shell};
     CupsPrinterCollection printers;
     CanberraSoundPlayer sound;
     std::unique_ptr<frmMain> window;

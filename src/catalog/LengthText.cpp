@@ -48,4 +48,26 @@ std::optional<double> ToInches(QStringView text) {
     return inches;
 }
 
+double AsStated(double inches) {
+    if (!std::isfinite(inches)) {
+        return inches;
+    }
+    // Single-precision lengths of up to 1000 mm carry about 1e-4 mm of noise.
+    constexpr double kTolerance = 2e-4;
+    constexpr double kSixtyFourths = 64;
+    const double sixtyFourths = std::round(inches * kSixtyFourths) / kSixtyFourths;
+    if (std::abs(inches - sixtyFourths) < units::MillimetresToInches(kTolerance)) {
+        return inches;
+    }
+    const double mm = units::InchesToMillimetres(inches);
+    double scale = 1; // of the millimetres' last digit
+    for (int decimals = 0; decimals <= 3; ++decimals, scale *= 10) {
+        if (std::abs(mm * scale - std::round(mm * scale)) < kTolerance * scale) {
+            const double inchScale = scale * 1000;
+            return std::round(inches * inchScale) / inchScale;
+        }
+    }
+    return inches;
+}
+
 } // namespace LengthText

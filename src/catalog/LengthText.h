@@ -12,4 +12,12 @@ namespace LengthText {
 // negative length, or one beyond 1000 inches (no sheet is that big).
 std::optional<double> ToInches(QStringView text);
 
+// A length in inches as the size it came from states it, for showing. A whole number of
+// 64ths of an inch stays as it is. A length that is a whole number of millimetres, or of
+// tenths, hundredths or thousandths of one, is rounded to three more decimals than the
+// millimetres have (162 mm = 6.377953 in becomes 6.378): each inch decimal then stands for
+// about a fortieth of the millimetres' last digit, so nothing the product states is lost.
+// Any other length stays as it is.
+double AsStated(double inches);
+
 } // namespace LengthText

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Halves to the even integer, as the platform rounds.
+// Twips to whole twips, a half to the even one (0.5 to 0, 1.5 to 2), so that the up and
+// down buttons, built from the same halves, come out the same size.
 double RoundEven(double x) {
     return std::nearbyint(x);
 }

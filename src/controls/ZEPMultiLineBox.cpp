@@ -44,7 +44,8 @@ ZEPMultiLineBox::ZEPMultiLineBox(QWidget* parent)
     edit_->setObjectName(QStringLiteral("txtTextBox"));
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab moves on to the next control, as in the platform's own multi-line fields.
+    // Tab moves on to the next control: an address needs no tab characters, and the box
+    // must not trap keyboard users.
     edit_->setTabChangesFocus(true);
     edit_->installEventFilter(this);
     setFocusProxy(edit_);

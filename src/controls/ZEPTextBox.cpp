@@ -55,7 +55,8 @@ double DayOfDateTime(const QDateTime& dt) {
     return day < 0 ? day - t : day + t;
 }
 
-// A value's text form, as the platform turns any value into text.
+// A value's text form: a date in the box's date form, a text as it is, a boolean as
+// "True" or "False", anything else as a plain number.
 QString TextOfVariant(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::QDate:

@@ -9,8 +9,8 @@
 namespace basText {
 
 // One Windows-1252 byte as a character. Bytes 0x80-0x9F differ from Latin-1; the five that
-// the code page leaves unassigned map to the control character of the same number, as
-// Windows itself maps them.
+// the code page leaves unassigned map to the control character of the same number, so
+// every byte reads as some character and writes back unchanged.
 QChar Windows1252Char(unsigned char byte);
 
 // The Windows-1252 byte of a character, or -1 when the code page lacks it.

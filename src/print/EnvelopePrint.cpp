@@ -1,7 +1,6 @@
 #include "FeedMethod.h"
 #include "JobDrawing.h"
 #include "PostnetGenerator.h"
-#include "PrintError.h"
 #include "PrintJobs.h"
 
 namespace {
@@ -9,9 +8,6 @@ namespace {
 const QString kNoZipQuestion =
     QStringLiteral("You have barcode printing enabled but a valid zip code was not found in the "
                    "address.  Do you want to print this envelope without a barcode?");
-const QString kNoEnvelopeType = QStringLiteral("An envelope type must be selected.");
-const QString kNoEnvelopePrinter =
-    QStringLiteral("The printer to use for printing envelopes must be selected.");
 
 } // namespace
 
@@ -28,28 +24,14 @@ void PrintJobs::EnvelopePrint() {
                 return;
             }
         }
-        const EnvelopeType& envelope = state_.CurrentEnvelopeType;
-        if (envelope.Name.isEmpty()) {
-            prompts_.ShowInfo(kNoEnvelopeType);
-            host_.SetFocusTo(PrintHost::Focus::EnvelopeTypes);
-            return;
-        }
-        if (state_.EnvelopePrinter.isEmpty()) {
-            prompts_.ShowInfo(kNoEnvelopePrinter);
-            ShowOptionsPage(PrintHost::Focus::EnvelopePrinter);
+        if (const std::optional<Refusal> refusal = EnvelopeRefusal()) {
+            Refuse(*refusal);
             return;
         }
         Printer* printer = SelectPrinter(state_.EnvelopePrinter);
-        if (printer == nullptr) {
-            return;
-        }
-
         const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state_.FeedMethod);
-        if (!placement) {
-            // Only a hand-edited settings file gets here; guessing a place would waste envelopes.
-            throw PrintError(QStringLiteral("The feed method ") +
-                             QString::number(state_.FeedMethod) +
-                             QStringLiteral(" is not one of 0 to 11."));
+        if (printer == nullptr || !placement) {
+            return; // not after the refusal above
         }
         printer->SetOrientation(placement->Orientation);
         if (const std::optional<int> bin = host_.SelectedPaperBin()) {

@@ -35,6 +35,13 @@ std::optional<FeedPlacement> PlacementOf(int feedMethod) {
     return kPlacements[feedMethod];
 }
 
+LeadingEdge LeadingEdgeOf(const FeedPlacement& placement) {
+    if (placement.Orientation != Printer::kLandscape) {
+        return LeadingEdge::Top;
+    }
+    return placement.X == Across::Left ? LeadingEdge::Left : LeadingEdge::Right;
+}
+
 PageOrigin BlockOrigin(const FeedPlacement& placement, int pageWidth, int pageHeight,
                        const EnvelopeType& envelope, double left, double top) {
     const double width = units::InchesToTwips(envelope.Width);

@@ -42,6 +42,12 @@ std::optional<FeedPlacement> PlacementOf(int feedMethod);
 PageOrigin BlockOrigin(const FeedPlacement& placement, int pageWidth, int pageHeight,
                        const EnvelopeType& envelope, double left, double top);
 
+// The edge of the page that enters the printer first, on the page as the job lays it out:
+// the envelope always lies against it. Portrait pages go in top first; landscape pages
+// with the end the envelope lies against.
+enum class LeadingEdge { Top, Left, Right };
+LeadingEdge LeadingEdgeOf(const FeedPlacement& placement);
+
 // The face a feed method belongs to: kFaceUp for 0 to 5, kFaceDown for 6 to 11.
 qint16 FaceOf(qint16 feedMethod);
 

@@ -2,25 +2,11 @@
 #include "LabelGrid.h"
 #include "PrintJobs.h"
 
-namespace {
-
-const QString kNoLabelType = QStringLiteral("A label type must be selected.");
-const QString kNoLabelPrinter =
-    QStringLiteral("The printer to use for printing labels must be selected.");
-
-} // namespace
-
 bool PrintJobs::LabelsPrint() {
     try {
         const LabelType& type = state_.CurrentLabelType;
-        if (type.Name.isEmpty()) {
-            prompts_.ShowInfo(kNoLabelType);
-            host_.SetFocusTo(PrintHost::Focus::LabelTypes);
-            return false;
-        }
-        if (state_.LabelPrinter.isEmpty()) {
-            prompts_.ShowInfo(kNoLabelPrinter);
-            ShowOptionsPage(PrintHost::Focus::LabelPrinter);
+        if (const std::optional<Refusal> refusal = LabelsRefusal()) {
+            Refuse(*refusal);
             return false;
         }
         Printer* printer = SelectPrinter(state_.LabelPrinter);

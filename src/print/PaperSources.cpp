@@ -8,7 +8,8 @@ namespace {
 
 const QString kDefaultSuffix = QStringLiteral(" (Default)");
 
-// A bin name as the printer's fixed 24-character slot holds it: cut at its first NUL.
+// A bin name is at most 24 characters and ends at its first NUL, so a driver's long or
+// padded name fits the Source list and compares equal to the saved one.
 QString SlotName(const QString& name) {
     const QString slot = name.left(kBinNameLength);
     const qsizetype nul = slot.indexOf(QChar(u'\0'));

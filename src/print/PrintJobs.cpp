@@ -1,5 +1,7 @@
 #include "PrintJobs.h"
 
+#include "FeedMethod.h"
+#include "LabelGrid.h"
 #include "PrintError.h"
 #include "Printer.h"
 
@@ -7,6 +9,17 @@ namespace {
 
 const QString kConfirmEnvelope = QStringLiteral("Are you sure you want to print this envelope?");
 const QString kConfirmLabels = QStringLiteral("Are you sure you want to print labels?");
+const QString kNoEnvelopeType = QStringLiteral("An envelope type must be selected.");
+const QString kNoEnvelopePrinter =
+    QStringLiteral("The printer to use for printing envelopes must be selected.");
+const QString kNoLabelType = QStringLiteral("A label type must be selected.");
+const QString kNoLabelPrinter =
+    QStringLiteral("The printer to use for printing labels must be selected.");
+
+QString PrinterNotFound(const QString& deviceName) {
+    return QStringLiteral("The specified printer (") + deviceName +
+           QStringLiteral(") cannot be found.");
+}
 
 // Shows the busy pointer for as long as it lives, also when a job throws.
 class BusyPointer {
@@ -32,13 +45,15 @@ void PrintJobs::PrintClick() {
     try {
         host_.GetControlValues();
         if (state_.CurrTab == tabs::kEnvelopes) {
-            if (state_.ConfirmPrint && !Confirmed(kConfirmEnvelope, EnvelopePreview())) {
+            if (state_.ConfirmPrint &&
+                !Confirmed(kConfirmEnvelope, EnvelopePreview(), EnvelopeRefusal())) {
                 return;
             }
             BusyPointer busy(host_);
             EnvelopePrint();
         } else if (state_.CurrTab == tabs::kLabels) {
-            if (state_.ConfirmPrint && !Confirmed(kConfirmLabels, LabelsPreview())) {
+            if (state_.ConfirmPrint &&
+                !Confirmed(kConfirmLabels, LabelsPreview(), LabelsRefusal())) {
                 return;
             }
             BusyPointer busy(host_);
@@ -53,7 +68,17 @@ void PrintJobs::PrintClick() {
     }
 }
 
-bool PrintJobs::Confirmed(const QString& question, const PrintPreview& preview) {
+bool PrintJobs::Confirmed(const QString& question, const PrintPreview& preview,
+                          const std::optional<Refusal>& refusal) {
+    if (refusal) {
+        if (confirmation_ != nullptr) {
+            confirmation_->Confirm(question, preview);
+            FocusOnFix(*refusal);
+        } else {
+            Refuse(*refusal);
+        }
+        return false;
+    }
     const int answer = confirmation_ != nullptr ? confirmation_->Confirm(question, preview)
                                                 : prompts_.AskYesNo(question);
     return answer == UserPrompts::kYes;
@@ -85,9 +110,68 @@ Printer* PrintJobs::SelectPrinter(const QString& deviceName) {
         printers_.Select(*index);
         return &printers_.Current();
     }
-    prompts_.ShowInfo(QStringLiteral("The specified printer (") + deviceName +
-                      QStringLiteral(") cannot be found."));
+    prompts_.ShowInfo(PrinterNotFound(deviceName));
     return nullptr;
+}
+
+std::optional<PrintJobs::Refusal> PrintJobs::EnvelopeRefusal() const {
+    if (state_.CurrentEnvelopeType.Name.isEmpty()) {
+        return Refusal{kNoEnvelopeType, PrintHost::Focus::EnvelopeTypes};
+    }
+    if (state_.EnvelopePrinter.isEmpty()) {
+        return Refusal{kNoEnvelopePrinter, PrintHost::Focus::EnvelopePrinter};
+    }
+    if (!PrinterIndex(state_.EnvelopePrinter)) {
+        return Refusal{PrinterNotFound(state_.EnvelopePrinter), std::nullopt};
+    }
+    if (!feed::PlacementOf(state_.FeedMethod)) {
+        // Only a hand-edited settings file gets here; guessing a place would waste envelopes.
+        return Refusal{QStringLiteral("The feed method ") + QString::number(state_.FeedMethod) +
+                           QStringLiteral(" is not one of 0 to 11."),
+                       std::nullopt};
+    }
+    return std::nullopt;
+}
+
+std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal() const {
+    const LabelType& type = state_.CurrentLabelType;
+    if (type.Name.isEmpty()) {
+        return Refusal{kNoLabelType, PrintHost::Focus::LabelTypes};
+    }
+    if (state_.LabelPrinter.isEmpty()) {
+        return Refusal{kNoLabelPrinter, PrintHost::Focus::LabelPrinter};
+    }
+    if (!PrinterIndex(state_.LabelPrinter)) {
+        return Refusal{PrinterNotFound(state_.LabelPrinter), std::nullopt};
+    }
+    try {
+        labelgrid::RoundStartValue(type.StartRow);
+        labelgrid::RoundStartValue(type.StartColumn);
+    } catch (const PrintError& error) {
+        return Refusal{error.Description(), std::nullopt};
+    }
+    return std::nullopt;
+}
+
+void PrintJobs::Refuse(const Refusal& refusal) {
+    prompts_.ShowInfo(refusal.Reason);
+    FocusOnFix(refusal);
+}
+
+void PrintJobs::FocusOnFix(const Refusal& refusal) {
+    if (!refusal.FixAt) {
+        return;
+    }
+    switch (*refusal.FixAt) {
+    case PrintHost::Focus::EnvelopeTypes:
+    case PrintHost::Focus::LabelTypes:
+        host_.SetFocusTo(*refusal.FixAt);
+        break;
+    case PrintHost::Focus::EnvelopePrinter:
+    case PrintHost::Focus::LabelPrinter:
+        ShowOptionsPage(*refusal.FixAt);
+        break;
+    }
 }
 
 void PrintJobs::ShowOptionsPage(PrintHost::Focus list) {

@@ -16,6 +16,13 @@
 // it is destroyed.
 class PrintJobs {
 public:
+    // Why a job cannot print now, found before anything is drawn, and the list where the
+    // user puts it right (none when the fix is outside the window, e.g. a hand-edited file).
+    struct Refusal {
+        QString Reason;
+        std::optional<PrintHost::Focus> FixAt;
+    };
+
     // playPrintedSound runs after a job ended its document; its failures are not reported.
     // confirmation shows the question before printing with the page; without one the
     // question is asked with AskYesNo alone.
@@ -45,6 +52,11 @@ public:
     PrintPreview EnvelopePreview() const;
     PrintPreview LabelsPreview() const;
 
+    // The first reason, in the jobs' order, why the envelope or the label job would stop
+    // before drawing; none when it can print.
+    std::optional<Refusal> EnvelopeRefusal() const;
+    std::optional<Refusal> LabelsRefusal() const;
+
 private:
     // Shows why the job stopped.
     void Report(const std::exception& error);
@@ -52,9 +64,14 @@ private:
     Printer* SelectPrinter(const QString& deviceName);
     // Sends the keyboard focus to a list on the Options page, brought to the front.
     void ShowOptionsPage(PrintHost::Focus list);
+    // Shows the reason and sends the focus where it is put right.
+    void Refuse(const Refusal& refusal);
+    void FocusOnFix(const Refusal& refusal);
     void PlaySound();
-    // The confirm question, with the page when a confirmation is given.
-    bool Confirmed(const QString& question, const PrintPreview& preview);
+    // The confirm question, with the page when a confirmation is given. A job that cannot
+    // print is not asked about: the confirmation (or a message) says why, and it is refused.
+    bool Confirmed(const QString& question, const PrintPreview& preview,
+                   const std::optional<Refusal>& refusal);
     // The entry named exactly deviceName, as SelectPrinter finds it.
     std::optional<int> PrinterIndex(const QString& deviceName) const;
 

@@ -13,14 +13,17 @@
 // What the confirmation before printing shows: the page the job will print, drawn by the
 // job's own drawing, with the envelope's outline or the sheet's labels laid over it.
 struct PrintPreview {
-    // False when the job cannot be drawn (no type or printer, a feed method out of range):
-    // the question is asked without a picture and the job then says why it stops.
+    // False when the job cannot be drawn (no type or printer, a feed method out of range);
+    // Reason then says why, in the words of the job's own refusal.
     bool Drawable = false;
+    QString Reason;
     QSize Paper;                          // portrait width and height of the paper, twips
     int Orientation = Printer::kPortrait; // the job's orientation
     // Draws the page shown (the first sheet) on a printer turned to Orientation.
     std::function<void(Printer&, PrintPartObserver*)> Draw;
     std::optional<QRectF> Envelope; // the envelope's outline on the page, twips
+    std::optional<int> FeedMethod;  // how the envelope is fed (0 to 11); none for labels
+    QString TypeName;               // the envelope or label type's name
     QList<QRectF> SheetLabels;      // every label of the sheet, twips
     QList<QRectF> UsedLabels;       // the labels before the start position
     // For a run of several sheets: "3 sheets, 75 labels, next label: column 1, row 6".
@@ -32,6 +35,7 @@ struct PrintPreview {
 class PrintConfirmation {
 public:
     virtual ~PrintConfirmation() = default;
-    // UserPrompts::kYes or UserPrompts::kNo.
+    // UserPrompts::kYes or UserPrompts::kNo. A preview that is not Drawable is shown with
+    // its Reason in place of the page and without the question, and the answer is kNo.
     virtual int Confirm(const QString& question, const PrintPreview& preview) = 0;
 };

@@ -2,7 +2,6 @@
 #include "JobDrawing.h"
 #include "LabelGrid.h"
 #include "PostnetGenerator.h"
-#include "PrintError.h"
 #include "PrintJobs.h"
 #include "core/Units.h"
 
@@ -22,7 +21,8 @@ PrintPreview PrintJobs::EnvelopePreview() const {
     const EnvelopeType& envelope = state_.CurrentEnvelopeType;
     const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state_.FeedMethod);
     const std::optional<int> index = PrinterIndex(state_.EnvelopePrinter);
-    if (envelope.Name.isEmpty() || state_.EnvelopePrinter.isEmpty() || !placement || !index) {
+    if (const std::optional<Refusal> refusal = EnvelopeRefusal(); refusal || !placement || !index) {
+        preview.Reason = refusal ? refusal->Reason : QString();
         return preview;
     }
     preview.Drawable = true;
@@ -45,6 +45,8 @@ PrintPreview PrintJobs::EnvelopePreview() const {
         feed::BlockOrigin(*placement, page.width(), page.height(), envelope, 0, 0);
     preview.Envelope = QRectF(corner.X, corner.Y, units::InchesToTwips(envelope.Width),
                               units::InchesToTwips(envelope.Height));
+    preview.FeedMethod = state_.FeedMethod;
+    preview.TypeName = envelope.Name;
     return preview;
 }
 
@@ -52,20 +54,16 @@ PrintPreview PrintJobs::LabelsPreview() const {
     PrintPreview preview;
     const LabelType& type = state_.CurrentLabelType;
     const std::optional<int> index = PrinterIndex(state_.LabelPrinter);
-    if (type.Name.isEmpty() || state_.LabelPrinter.isEmpty() || !index) {
+    if (const std::optional<Refusal> refusal = LabelsRefusal(); refusal || !index) {
+        preview.Reason = refusal ? refusal->Reason : QString();
         return preview;
     }
-    int startRow = 0;
-    int startColumn = 0;
-    try {
-        startRow = labelgrid::RoundStartValue(type.StartRow);
-        startColumn = labelgrid::RoundStartValue(type.StartColumn);
-    } catch (const PrintError&) {
-        return preview; // the job reports it
-    }
+    const int startRow = labelgrid::RoundStartValue(type.StartRow);
+    const int startColumn = labelgrid::RoundStartValue(type.StartColumn);
     preview.Drawable = true;
     preview.Paper = printers_.PaperTwips(*index);
     preview.Orientation = state_.LabelOrientation != 0 ? Printer::kLandscape : Printer::kPortrait;
+    preview.TypeName = type.Name;
 
     // Walk the run as the job does: how many labels the first sheet takes, how many sheets,
     // and where the next run starts.

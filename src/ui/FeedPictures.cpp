@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace FeedPictures {
 namespace {
@@ -53,19 +54,6 @@ void DrawEnvelope(QPainter& p, const QRectF& rect, bool front, bool upright) {
     }
 }
 
-void DrawArrow(QPainter& p, double x, double top, double bottom) {
-    p.setPen(QPen(kArrow, 2));
-    p.drawLine(QPointF(x, bottom), QPointF(x, top + 3));
-    QPainterPath head;
-    head.moveTo(x, top);
-    head.lineTo(x - 3.5, top + 4.5);
-    head.lineTo(x + 3.5, top + 4.5);
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(kArrow);
-    p.drawPath(head);
-}
-
 QPixmap Canvas(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -99,21 +87,51 @@ QPixmap FeedMethod(int method, int sizePixels) {
     const double left = place == 0 ? s * 0.07 : place == 1 ? (s - w) / 2 : s * 0.93 - w;
     const double top = s * 0.72 - h;
     DrawEnvelope(p, QRectF(left, top, w, h), front, upright);
-    DrawArrow(p, left + w / 2, s * 0.76, s * 0.97);
+    DrawFeedArrow(p, QPointF(left + w / 2, s * 0.97), QPointF(left + w / 2, s * 0.76));
     return pixmap;
+}
+
+void DrawFeedArrow(QPainter& p, QPointF tail, QPointF tip, double scale) {
+    const QPointF along = tip - tail;
+    const double length = std::hypot(along.x(), along.y());
+    if (length <= 0) {
+        return;
+    }
+    const QPointF d = along / length; // towards the printer
+    const QPointF n(-d.y(), d.x());   // across the arrow
+    p.save();
+    p.setPen(QPen(kArrow, 2 * scale));
+    p.drawLine(tail, tip - 3 * scale * d);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - 4.5 * scale * d - 3.5 * scale * n);
+    head.lineTo(tip - 4.5 * scale * d + 3.5 * scale * n);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kArrow);
+    p.drawPath(head);
+    p.restore();
+}
+
+QColor FeedArrowColour() {
+    return kArrow;
 }
 
 QString FaceDescription(int face) {
     return face == 0 ? QStringLiteral("Face up") : QStringLiteral("Face down");
 }
 
-QString FeedMethodDescription(int method) {
+QString FeedMethodWay(int method) {
     const int inSet = method % 6;
     const QString how = inSet < 3 ? QStringLiteral("upright") : QStringLiteral("wide");
     static const char* const kWhere[] = {"at the left", "in the middle", "at the right"};
-    return QStringLiteral("Feed %1 %2, %3")
+    return QStringLiteral("%1 %2, %3")
         .arg(how, QString::fromLatin1(kWhere[inSet % 3]),
              method < 6 ? QStringLiteral("face up") : QStringLiteral("face down"));
+}
+
+QString FeedMethodDescription(int method) {
+    return QStringLiteral("Feed ") + FeedMethodWay(method);
 }
 
 } // namespace FeedPictures

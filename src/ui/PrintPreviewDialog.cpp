@@ -16,15 +16,38 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& question, const PrintPrevi
     setWindowTitle(basGlobal::AppTitle());
     auto* layout = new QVBoxLayout(this);
 
-    if (preview.Drawable) {
-        picture_ = DrawPreviewPicture(preview,
-                                      FittingScale(preview, QSize(kPictureWidth, kPictureHeight)));
-        lblPicture = new QLabel(this);
-        lblPicture->setObjectName(QStringLiteral("lblPicture"));
-        lblPicture->setPixmap(QPixmap::fromImage(picture_.Picture));
-        lblPicture->setAlignment(Qt::AlignCenter);
-        layout->addWidget(lblPicture);
+    if (!preview.Drawable) {
+        // Nothing to ask about: the job would stop, so say why and offer only OK.
+        auto* reasonRow = new QHBoxLayout;
+        reasonRow->addWidget(MessageIcon(QStyle::SP_MessageBoxInformation), 0, Qt::AlignTop);
+        lblReason = new QLabel(preview.Reason, this);
+        lblReason->setObjectName(QStringLiteral("lblReason"));
+        lblReason->setWordWrap(true);
+        // Wide enough that a reason of one short sentence stays on one line.
+        lblReason->setMinimumWidth(lblReason->fontMetrics().averageCharWidth() * 60);
+        reasonRow->addWidget(lblReason, 1);
+        layout->addLayout(reasonRow);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        cmdOk = buttons->button(QDialogButtonBox::Ok);
+        cmdOk->setDefault(true);
+        cmdOk->setFocus();
+        // OK declines too: the job is not printed.
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        return;
     }
+
+    picture_ =
+        DrawPreviewPicture(preview, FittingScale(preview, QSize(kPictureWidth, kPictureHeight)));
+    lblPicture = new QLabel(this);
+    lblPicture->setObjectName(QStringLiteral("lblPicture"));
+    lblPicture->setPixmap(QPixmap::fromImage(picture_.Picture));
+    lblPicture->setAlignment(Qt::AlignCenter);
+    // A picture says nothing to a screen reader: these say what it shows.
+    lblPicture->setAccessibleName(tr("Page to print"));
+    lblPicture->setAccessibleDescription(DescribePreview(preview, picture_));
+    layout->addWidget(lblPicture);
 
     lblWarning = new QLabel(picture_.Warning, this);
     lblWarning->setObjectName(QStringLiteral("lblWarning"));
@@ -33,17 +56,13 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& question, const PrintPrevi
     lblWarning->setVisible(!picture_.Warning.isEmpty());
     layout->addWidget(lblWarning);
 
-    lblSummary = new QLabel(preview.Drawable ? preview.RunSummary : QString(), this);
+    lblSummary = new QLabel(preview.RunSummary, this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setVisible(!lblSummary->text().isEmpty());
     layout->addWidget(lblSummary);
 
     auto* questionRow = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(iconSize));
-    questionRow->addWidget(icon, 0, Qt::AlignTop);
+    questionRow->addWidget(MessageIcon(QStyle::SP_MessageBoxQuestion), 0, Qt::AlignTop);
     lblQuestion = new QLabel(question, this);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setWordWrap(true);
@@ -59,4 +78,11 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& question, const PrintPrevi
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLabel* PrintPreviewDialog::MessageIcon(QStyle::StandardPixmap which) {
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(which, nullptr, this).pixmap(iconSize));
+    return icon;
 }

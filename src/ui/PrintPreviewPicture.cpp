@@ -1,7 +1,9 @@
 #include "PrintPreviewPicture.h"
 
+#include "FeedPictures.h"
 #include "core/Units.h"
 #include "print/CutWarnings.h"
+#include "print/FeedMethod.h"
 #include "print/PrintError.h"
 #include "print/pdf/PicturePrinter.h"
 
@@ -67,7 +69,68 @@ void DrawOutlines(QPainter& painter, const PrintPreview& preview, const QRectF& 
     }
 }
 
+// Behind the envelope, an arrow pointing the way it goes into the printer, as the feed
+// buttons show it; with "face down" beside it when the printed side faces down.
+void DrawFeed(QPainter& painter, const PrintPreview& preview, const QTransform& toPixels,
+              double pixelsPerInch, PreviewPicture& result) {
+    if (!preview.Envelope || !preview.FeedMethod) {
+        return;
+    }
+    const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(*preview.FeedMethod);
+    if (!placement) {
+        return;
+    }
+    const QRectF envelope = toPixels.mapRect(*preview.Envelope);
+    const double scale = qMax(1.0, pixelsPerInch / 40);
+    const double gap = 4 * scale;
+    const double length = qMax(24.0, pixelsPerInch * 0.6);
+    QPointF tip;
+    QPointF direction; // towards the printer
+    switch (feed::LeadingEdgeOf(*placement)) {
+    case feed::LeadingEdge::Top:
+        tip = QPointF(envelope.center().x(), envelope.bottom() + gap);
+        direction = QPointF(0, -1);
+        break;
+    case feed::LeadingEdge::Left:
+        tip = QPointF(envelope.right() + gap, envelope.center().y());
+        direction = QPointF(-1, 0);
+        break;
+    case feed::LeadingEdge::Right:
+        tip = QPointF(envelope.left() - gap, envelope.center().y());
+        direction = QPointF(1, 0);
+        break;
+    }
+    const QPointF tail = tip - direction * length;
+    FeedPictures::DrawFeedArrow(painter, tail, tip, scale);
+    result.EnvelopePixels = envelope;
+    result.FeedArrow = QLineF(tail, tip);
+    if (feed::FaceOf(qint16(*preview.FeedMethod)) == feed::kFaceDown) {
+        painter.save();
+        painter.setPen(FeedPictures::FeedArrowColour());
+        QFont font = painter.font();
+        font.setPixelSize(int(std::lround(qMax(11.0, 5 * scale))));
+        font.setBold(true);
+        painter.setFont(font);
+        // Beside the middle of the arrow, clear of its line: right of an upright arrow,
+        // below a level one.
+        const QPointF middle = (tip + tail) / 2;
+        const double size = font.pixelSize();
+        const bool upright = direction.x() == 0;
+        const QRectF box =
+            upright ? QRectF(middle.x() + 6 * scale, middle.y() - size, 6 * size, 2 * size)
+                    : QRectF(middle.x() - 3 * size, middle.y() + 6 * scale, 6 * size, 2 * size);
+        painter.drawText(
+            box, upright ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignTop,
+            FaceDownText());
+        painter.restore();
+    }
+}
+
 } // namespace
+
+QString FaceDownText() {
+    return QStringLiteral("face down");
+}
 
 double FittingScale(const PrintPreview& preview, QSize box) {
     const QRectF canvas = CanvasRect(preview);
@@ -131,6 +194,38 @@ PreviewPicture DrawPreviewPicture(const PrintPreview& preview, double pixelsPerI
         painter.setTransform(toPixels);
         DrawOutlines(painter, preview, paper, cuts);
     }
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawFeed(painter, preview, toPixels, pixelsPerInch, result);
+    }
     result.Picture = canvas;
     return result;
+}
+
+QString DescribePreview(const PrintPreview& preview, const PreviewPicture& picture) {
+    // The paper by its common name ("Letter", "A4"), else by its size in inches.
+    const QSizeF inches(units::TwipsToInches(preview.Paper.width()),
+                        units::TwipsToInches(preview.Paper.height()));
+    const QPageSize::PageSizeId id = QPageSize::id(inches, QPageSize::Inch, QPageSize::FuzzyMatch);
+    const QString paper = id != QPageSize::Custom
+                              ? QPageSize::name(id).section(QStringLiteral(" / "), 0, 0)
+                              : QStringLiteral("%1 x %2 in paper")
+                                    .arg(inches.width(), 0, 'g', 4)
+                                    .arg(inches.height(), 0, 'g', 4);
+    QString sentence;
+    if (preview.Envelope && preview.FeedMethod) {
+        sentence =
+            QStringLiteral("%1 envelope on %2, fed %3")
+                .arg(preview.TypeName, paper, FeedPictures::FeedMethodWay(*preview.FeedMethod));
+    } else {
+        sentence =
+            QStringLiteral("%1 labels on %2, %3")
+                .arg(preview.TypeName, paper,
+                     preview.Orientation == Printer::kLandscape ? QStringLiteral("landscape")
+                                                                : QStringLiteral("portrait"));
+    }
+    sentence += picture.Warning.isEmpty() ? QStringLiteral("; nothing will be cut.")
+                                          : QStringLiteral("; part of it will be cut.");
+    return sentence;
 }

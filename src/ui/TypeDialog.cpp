@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "HomePage.h"
+#include "catalog/LengthText.h"
 #include "controls/ZEPTextBox.h"
 #include "core/Shell.h"
 #include "core/UserPrompts.h"
@@ -88,6 +89,26 @@ bool TypeDialog::Refuse(const QString& message, ZEPTextBox* box) {
     prompts_.ShowInfo(message);
     box->setFocus();
     return false;
+}
+
+void TypeDialog::ShowLength(ZEPTextBox* box, float inches) {
+    const double shown = LengthText::AsStated(double(inches));
+    if (shown == double(inches)) {
+        box->SetValue(inches);
+    } else {
+        box->SetValue(shown);
+    }
+    shownLengths_.insert(box, {box->Text(), double(inches)});
+}
+
+double TypeDialog::Length(ZEPTextBox* box) const {
+    const auto shown = shownLengths_.constFind(box);
+    return shown != shownLengths_.cend() && shown->text == box->Text() ? shown->exact
+                                                                       : box->Value();
+}
+
+void TypeDialog::SetMeaning(ZEPTextBox* box, const QString& meaning, bool inInches) {
+    box->setToolTip(inInches ? tr("%1, in inches").arg(meaning) : meaning);
 }
 
 bool TypeDialog::SingleFits(ZEPTextBox* box, const QString& field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <initializer_list>
 #include <vector>
@@ -55,6 +56,14 @@ protected:
     // it, naming field ("<field> must be between -3.402823E+38 and 3.402823E+38.").
     bool SingleFits(ZEPTextBox* box, const QString& field);
 
+    // Shows a length (inches) in box as the size it came from states it (6.378 for the
+    // 162 mm of a C5 envelope), with a tooltip saying what it is and that it is in inches.
+    // While the box keeps that text, Length gives back the exact length.
+    void ShowLength(ZEPTextBox* box, float inches);
+    double Length(ZEPTextBox* box) const;
+    // The tooltip of a number box: its meaning, then its unit when it has one.
+    static void SetMeaning(ZEPTextBox* box, const QString& meaning, bool inInches);
+
     // Shows the working record in the boxes.
     virtual void SetFormValues() = 0;
     // Reads the boxes into the working record.
@@ -77,4 +86,9 @@ private:
     UserPrompts& prompts_;
     Shell& shell_;
     std::vector<ZEPTextBox*> boxes_;
+    struct ShownLength {
+        QString text;
+        double exact = 0;
+    };
+    QHash<const ZEPTextBox*, ShownLength> shownLengths_;
 };

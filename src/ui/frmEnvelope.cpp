@@ -44,12 +44,22 @@ void frmEnvelope::BuildControls() {
     SetAccessibleName(txtReturnTop, QStringLiteral("Return address from top"));
     SetAccessibleName(txtDeliveryLeft, QStringLiteral("Delivery address from left"));
     SetAccessibleName(txtDeliveryTop, QStringLiteral("Delivery address from top"));
+    SetMeaning(txtReturnLeft,
+               tr("Distance of the return address from the left edge of the envelope"), true);
+    SetMeaning(txtReturnTop, tr("Distance of the return address from the top edge of the envelope"),
+               true);
+    SetMeaning(txtDeliveryLeft,
+               tr("Distance of the delivery address from the left edge of the envelope"), true);
+    SetMeaning(txtDeliveryTop,
+               tr("Distance of the delivery address from the top edge of the envelope"), true);
 
     fraSize = Frame(this, tr("Envelope Size"), twips, 180, 1890, 2265, 1365);
     txtHeight = NumberBox(fraSize, "txtHeight", twips, 1080, 360, 1005);
     Caption(fraSize, tr("H&eight:"), txtHeight, twips, 270, 450);
     txtWidth = NumberBox(fraSize, "txtWidth", twips, 1080, 810, 1005);
     Caption(fraSize, tr("&Width:"), txtWidth, twips, 270, 900);
+    SetMeaning(txtHeight, tr("Height of the envelope, its short side"), true);
+    SetMeaning(txtWidth, tr("Width of the envelope, its long side"), true);
 
     QStringList sizes;
     for (const EnvelopeSize& size : EnvelopeSizes::Standard()) {
@@ -89,12 +99,16 @@ void frmEnvelope::ApplyStandardSize(int index) {
         txtEnvelopeName->SetText(size.Name);
         pickedName_ = size.Name;
     }
-    txtHeight->SetValue(size.Height);
-    txtWidth->SetValue(size.Width);
-    txtDeliveryLeft->SetValue(size.DeliveryLeft);
-    txtDeliveryTop->SetValue(size.DeliveryTop);
-    txtReturnLeft->SetValue(size.ReturnLeft);
-    txtReturnTop->SetValue(size.ReturnTop);
+    ShowSizes(size);
+}
+
+void frmEnvelope::ShowSizes(const EnvelopeType& type) {
+    ShowLength(txtHeight, type.Height);
+    ShowLength(txtWidth, type.Width);
+    ShowLength(txtDeliveryLeft, type.DeliveryLeft);
+    ShowLength(txtDeliveryTop, type.DeliveryTop);
+    ShowLength(txtReturnLeft, type.ReturnLeft);
+    ShowLength(txtReturnTop, type.ReturnTop);
 }
 
 void frmEnvelope::InitRecord() {
@@ -108,22 +122,17 @@ bool frmEnvelope::ReadRecord(qint32 id) {
 
 void frmEnvelope::SetFormValues() {
     txtEnvelopeName->SetText(WorkEnvelope.Name);
-    txtHeight->SetValue(WorkEnvelope.Height);
-    txtWidth->SetValue(WorkEnvelope.Width);
-    txtDeliveryLeft->SetValue(WorkEnvelope.DeliveryLeft);
-    txtDeliveryTop->SetValue(WorkEnvelope.DeliveryTop);
-    txtReturnLeft->SetValue(WorkEnvelope.ReturnLeft);
-    txtReturnTop->SetValue(WorkEnvelope.ReturnTop);
+    ShowSizes(WorkEnvelope);
 }
 
 void frmEnvelope::GetFormValues() {
     WorkEnvelope.Name = txtEnvelopeName->Text();
-    WorkEnvelope.Height = float(txtHeight->Value());
-    WorkEnvelope.Width = float(txtWidth->Value());
-    WorkEnvelope.DeliveryLeft = float(txtDeliveryLeft->Value());
-    WorkEnvelope.DeliveryTop = float(txtDeliveryTop->Value());
-    WorkEnvelope.ReturnLeft = float(txtReturnLeft->Value());
-    WorkEnvelope.ReturnTop = float(txtReturnTop->Value());
+    WorkEnvelope.Height = float(Length(txtHeight));
+    WorkEnvelope.Width = float(Length(txtWidth));
+    WorkEnvelope.DeliveryLeft = float(Length(txtDeliveryLeft));
+    WorkEnvelope.DeliveryTop = float(Length(txtDeliveryTop));
+    WorkEnvelope.ReturnLeft = float(Length(txtReturnLeft));
+    WorkEnvelope.ReturnTop = float(Length(txtReturnTop));
 }
 
 bool frmEnvelope::ValidateFormValues() {

@@ -45,6 +45,8 @@ protected:
 private:
     void BuildControls();
     void ApplyStandardSize(int index);
+    // Every number of type into its box (the name aside).
+    void ShowSizes(const EnvelopeType& type);
 
     basEnvelope& envelopes_;
     EnvelopeType WorkEnvelope;

@@ -13,9 +13,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSet>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <algorithm>
@@ -37,7 +40,7 @@ constexpr qint16 kHorizontalExtent = 200;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTab = QStringLiteral("\t");
 
-// The system's sorted list box: alphabetical without regard to case.
+// The order the store takes at closing: alphabetical without regard to case.
 bool RowSortsBefore(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
@@ -85,6 +88,20 @@ void frmFavorites::BuildControls() {
     cmdClose = Button(this, "cmdClose", tr("&Close"), twips, 4860, 540);
     // Below Add, in the room left above the list.
     cmdImport = Button(this, "cmdImport", tr("&Import..."), twips, 3600, 900);
+    // Right of Import, in the rest of the room above the list.
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setGeometry(twips.Rect(4860, 900, 1200, 330));
+    txtSearch->setPlaceholderText(tr("Search"));
+    txtSearch->setClearButtonEnabled(true);
+    txtSearch->setToolTip(tr("Shows only the addresses that contain every word typed here "
+                             "(Ctrl+F)"));
+    // The shortcut the user's desktop uses for finding, usually Ctrl+F.
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        txtSearch->setFocus();
+        txtSearch->selectAll();
+    });
     // No default button: Enter belongs to the address box.
     for (QPushButton* button : {cmdSelect, cmdDelete, cmdAdd, cmdClose, cmdImport}) {
         button->setAutoDefault(false);
@@ -102,13 +119,15 @@ void frmFavorites::BuildControls() {
     // Neither has a caption on screen; these say what they hold.
     SetAccessibleName(txtAddress, QStringLiteral("Address"));
     SetAccessibleName(lstAddresses, QStringLiteral("Favorite addresses"));
+    SetAccessibleName(txtSearch, QStringLiteral("Search favorites"));
 
     QWidget::setTabOrder(txtAddress, cmdSelect);
     QWidget::setTabOrder(cmdSelect, cmdDelete);
     QWidget::setTabOrder(cmdDelete, cmdAdd);
     QWidget::setTabOrder(cmdAdd, cmdClose);
     QWidget::setTabOrder(cmdClose, cmdImport);
-    QWidget::setTabOrder(cmdImport, lstAddresses);
+    QWidget::setTabOrder(cmdImport, txtSearch);
+    QWidget::setTabOrder(txtSearch, lstAddresses);
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmFavorites::SelectClick);
     connect(cmdDelete, &QPushButton::clicked, this, &frmFavorites::DeleteClick);
@@ -119,6 +138,12 @@ void frmFavorites::BuildControls() {
     // A click on the row already selected shows it again, over what was typed in the box.
     connect(lstAddresses, &QListWidget::itemClicked, this, &frmFavorites::AddressesClick);
     connect(lstAddresses, &QListWidget::itemDoubleClicked, this, &frmFavorites::SelectClick);
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] {
+        // The selected row stays selected while it matches; what the address box holds
+        // is not replaced by it again.
+        const int row = SelectedRow();
+        ShowRows(row < 0 ? -1 : RowIndex(row), false);
+    });
 
     resize(twips.Size(kWindowWidth, kWindowHeight));
 }
@@ -138,19 +163,66 @@ void frmFavorites::Load() {
     // Each opening builds the list afresh from the store, all rows at once and in the order
     // that adding them one by one gives (equal rows keep their order): a list that selects
     // each row as it comes lays itself out again per row, minutes for a full store.
-    lstAddresses->clear();
-    QStringList rows;
-    rows.reserve(favorites_.Favorites().size());
+    rows_.clear();
+    rows_.reserve(favorites_.Favorites().size());
     for (const QString& address : favorites_.Favorites()) {
-        rows.append(RowOfAddress(address));
+        rows_.append(RowOfAddress(address));
     }
-    std::stable_sort(rows.begin(), rows.end(), RowSortsBefore);
-    lstAddresses->addItems(rows);
+    std::stable_sort(rows_.begin(), rows_.end(), RowSortsBefore);
+    order_ = favoritesorder::DisplayOrder(); // the user's language as it is now
+    txtSearch->blockSignals(true);
+    txtSearch->clear();
+    txtSearch->blockSignals(false);
+    RowsChanged();
+    ShowRows(-1);
+    txtAddress->SetText(QString());
+    if (StartInSearch) {
+        txtSearch->setFocus();
+    } else {
+        txtAddress->setFocus();
+    }
+    open_ = true;
+}
+
+void frmFavorites::RowsChanged() {
+    displayOrder_ = order_.Sorted(rows_);
+    searchForms_.clear();
+    searchForms_.reserve(rows_.size());
+    for (const QString& row : rows_) {
+        searchForms_.append(favoritesorder::SearchForm(row));
+    }
+}
+
+void frmFavorites::ShowRows(int select, bool click) {
+    const QStringList words = favoritesorder::SearchWords(txtSearch->text());
+    // Filled while blocked: the selection it loses is no click on a row.
+    lstAddresses->blockSignals(true);
+    lstAddresses->clear();
+    int selectRow = -1;
+    for (const int index : displayOrder_) {
+        if (!favoritesorder::Matches(searchForms_[index], words)) {
+            continue;
+        }
+        auto* item = new QListWidgetItem(rows_[index]);
+        item->setData(Qt::UserRole, index);
+        if (index == select) {
+            selectRow = lstAddresses->count();
+        }
+        lstAddresses->addItem(item);
+    }
     lstAddresses->clearSelection();
     lstAddresses->setCurrentRow(-1);
-    txtAddress->SetText(QString());
-    txtAddress->setFocus();
-    open_ = true;
+    if (selectRow >= 0 && !click) {
+        lstAddresses->setCurrentRow(selectRow);
+    }
+    lstAddresses->blockSignals(false);
+    if (selectRow >= 0 && click) {
+        lstAddresses->setCurrentRow(selectRow);
+    }
+}
+
+int frmFavorites::RowIndex(int listRow) const {
+    return lstAddresses->item(listRow)->data(Qt::UserRole).toInt();
 }
 
 void frmFavorites::ImportClick() {
@@ -193,18 +265,12 @@ void frmFavorites::ImportFile(const QString& path) {
     }
     // All new rows at once, in their sorted places, without selecting each (see Load).
     if (!added.isEmpty()) {
-        QStringList rows;
-        rows.reserve(lstAddresses->count() + added.size());
-        for (int i = 0; i < lstAddresses->count(); ++i) {
-            rows.append(lstAddresses->item(i)->text());
-        }
         for (const QString& address : added) {
-            rows.append(RowOfAddress(address));
+            rows_.append(RowOfAddress(address));
         }
-        std::stable_sort(rows.begin(), rows.end(), RowSortsBefore);
-        lstAddresses->clear();
-        lstAddresses->addItems(rows);
-        lstAddresses->setCurrentRow(-1);
+        std::stable_sort(rows_.begin(), rows_.end(), RowSortsBefore);
+        RowsChanged();
+        ShowRows(-1);
         txtAddress->SetText(QString());
     }
     QString message = added.size() == 1
@@ -227,13 +293,18 @@ void frmFavorites::ImportFile(const QString& path) {
 void frmFavorites::AddToList(const QString& address) {
     const QString row = RowOfAddress(address);
     // After the rows it equals, so rows that compare equal keep the order they came in.
-    int place = 0;
-    while (place < lstAddresses->count() &&
-           !RowSortsBefore(row, lstAddresses->item(place)->text())) {
-        ++place;
+    const int place =
+        int(std::upper_bound(rows_.cbegin(), rows_.cend(), row, RowSortsBefore) - rows_.cbegin());
+    rows_.insert(place, row);
+    RowsChanged();
+    // A search that would hide the new row is given up, so that it is seen.
+    if (!favoritesorder::Matches(searchForms_[place],
+                                 favoritesorder::SearchWords(txtSearch->text()))) {
+        txtSearch->blockSignals(true);
+        txtSearch->clear();
+        txtSearch->blockSignals(false);
     }
-    lstAddresses->insertItem(place, row);
-    lstAddresses->setCurrentRow(place);
+    ShowRows(place);
 }
 
 int frmFavorites::SelectedRow() const {
@@ -283,10 +354,10 @@ void frmFavorites::DeleteClick() {
         UserPrompts::kYes) {
         return;
     }
-    delete lstAddresses->takeItem(row);
-    // The system's list is left without a selection after a row goes.
-    lstAddresses->clearSelection();
-    lstAddresses->setCurrentRow(-1);
+    rows_.removeAt(RowIndex(row));
+    RowsChanged();
+    // The list is left without a selection after a row goes.
+    ShowRows(-1);
     txtAddress->SetText(QString());
 }
 
@@ -304,10 +375,12 @@ void frmFavorites::Unload() {
         return;
     }
     open_ = false;
+    // Every row, also those the search hides, in the case-blind order: the file keeps the
+    // order it always had, whatever order the rows were shown in.
     QStringList addresses;
-    addresses.reserve(lstAddresses->count());
-    for (int i = 0; i < lstAddresses->count(); ++i) {
-        addresses.append(AddressOfRow(lstAddresses->item(i)->text()));
+    addresses.reserve(rows_.size());
+    for (const QString& row : rows_) {
+        addresses.append(AddressOfRow(row));
     }
     favorites_.SetFavorites(addresses);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "FavoritesOrder.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QLineEdit;
 class QPushButton;
 class TabbedListWidget;
 class UserPrompts;
@@ -12,8 +17,9 @@ class basFavorites;
 
 // Looks through, adds to and deletes from the favorite addresses, and picks one for an
 // address box of the main window. The dialog works on its own list, one row per address
-// with its lines joined by TABs, sorted without regard to case; however it closes, the
-// store then takes the list's rows in the list's order.
+// with its lines joined by TABs, kept sorted without regard to case; however it closes, the
+// store then takes the list's rows in that order. The rows are shown in the order of the
+// user's language, and only those that match what is typed in the search box.
 class frmFavorites : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +31,8 @@ public:
 
     // The box Select and a double click write into; null writes nowhere.
     ZEPMultiLineBox* FavoriteTextBox = nullptr;
+    // The search box has the focus when the dialog opens, rather than the address box.
+    bool StartInSearch = false;
 
     // The commands: a click on a row, Select (also a double click), Add, Delete and Close
     // (also Esc and the close box).
@@ -47,6 +55,7 @@ public:
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdImport = nullptr;
+    QLineEdit* txtSearch = nullptr;
     TabbedListWidget* lstAddresses = nullptr;
 
     // Row text and address text: the lines of an address joined by TABs, and back.
@@ -68,9 +77,22 @@ private:
     void AddToList(const QString& address);
     int SelectedRow() const;
     void FitList();
+    // After rows_ changed: the display order and the search forms follow.
+    void RowsChanged();
+    // Fills the list with the rows that match the search, in display order, and selects
+    // the row with index select in rows_ (none: -1), as a click on it unless click is false.
+    void ShowRows(int select, bool click = true);
+    // The index in rows_ of a row of the list.
+    int RowIndex(int listRow) const;
 
     basFavorites& favorites_;
     UserPrompts& prompts_;
     // Between the load and the unload of one opening.
     bool open_ = false;
+    // Every row, in the order the store takes at closing.
+    QStringList rows_;
+    // The indexes of rows_ in display order, and each row as the search compares it.
+    QList<int> displayOrder_;
+    QStringList searchForms_;
+    favoritesorder::DisplayOrder order_;
 };

@@ -65,6 +65,16 @@ void frmLabel::BuildControls() {
     Caption(fraLayout, tr("&Left margin:"), txtLabelLeftMargin, twips, 180, 1260);
     txtLabelTopMargin = NumberBox(fraLayout, "txtLabelTopMargin", twips, 1620, 1620, 1005);
     Caption(fraLayout, tr("&Top margin:"), txtLabelTopMargin, twips, 180, 1710);
+    SetMeaning(txtLabelHeight, tr("Height of one label, from the top of one row to the next"),
+               true);
+    SetMeaning(txtLabelWidth, tr("Width of one label, from the left of one column to the next"),
+               true);
+    SetMeaning(txtLabelColumns, tr("Number of labels across the sheet"), false);
+    SetMeaning(txtLabelRows, tr("Number of labels down the sheet"), false);
+    SetMeaning(txtLabelLeftMargin,
+               tr("Distance from the left edge of the sheet to the first column of labels"), true);
+    SetMeaning(txtLabelTopMargin,
+               tr("Distance from the top edge of the sheet to the first row of labels"), true);
 
     sheets_ = LabelSheets::Choices(
         LabelTemplates::ReadFolders(LabelTemplates::InstalledFolders()).sheets);
@@ -105,12 +115,16 @@ void frmLabel::ApplyStandardSheet(int index) {
         txtLabelName->SetText(sheet.Name);
         pickedName_ = sheet.Name;
     }
-    txtLabelColumns->SetValue(sheet.Columns);
-    txtLabelRows->SetValue(sheet.Rows);
-    txtLabelTopMargin->SetValue(sheet.TopMargin);
-    txtLabelLeftMargin->SetValue(sheet.LeftMargin);
-    txtLabelHeight->SetValue(sheet.Height);
-    txtLabelWidth->SetValue(sheet.Width);
+    ShowLayout(sheet);
+}
+
+void frmLabel::ShowLayout(const LabelType& type) {
+    txtLabelColumns->SetValue(type.Columns);
+    txtLabelRows->SetValue(type.Rows);
+    ShowLength(txtLabelTopMargin, type.TopMargin);
+    ShowLength(txtLabelLeftMargin, type.LeftMargin);
+    ShowLength(txtLabelHeight, type.Height);
+    ShowLength(txtLabelWidth, type.Width);
 }
 
 void frmLabel::InitRecord() {
@@ -124,12 +138,7 @@ bool frmLabel::ReadRecord(qint32 id) {
 
 void frmLabel::SetFormValues() {
     txtLabelName->SetText(WorkLabel.Name);
-    txtLabelColumns->SetValue(WorkLabel.Columns);
-    txtLabelRows->SetValue(WorkLabel.Rows);
-    txtLabelTopMargin->SetValue(WorkLabel.TopMargin);
-    txtLabelLeftMargin->SetValue(WorkLabel.LeftMargin);
-    txtLabelHeight->SetValue(WorkLabel.Height);
-    txtLabelWidth->SetValue(WorkLabel.Width);
+    ShowLayout(WorkLabel);
 }
 
 void frmLabel::GetFormValues() {
@@ -141,10 +150,10 @@ void frmLabel::GetFormValues() {
     if (const auto rows = WholeInt16(txtLabelRows->Value())) {
         WorkLabel.Rows = *rows;
     }
-    WorkLabel.TopMargin = float(txtLabelTopMargin->Value());
-    WorkLabel.LeftMargin = float(txtLabelLeftMargin->Value());
-    WorkLabel.Height = float(txtLabelHeight->Value());
-    WorkLabel.Width = float(txtLabelWidth->Value());
+    WorkLabel.TopMargin = float(Length(txtLabelTopMargin));
+    WorkLabel.LeftMargin = float(Length(txtLabelLeftMargin));
+    WorkLabel.Height = float(Length(txtLabelHeight));
+    WorkLabel.Width = float(Length(txtLabelWidth));
 }
 
 bool frmLabel::ValidateFormValues() {

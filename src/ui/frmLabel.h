@@ -48,6 +48,8 @@ protected:
 private:
     void BuildControls();
     void ApplyStandardSheet(int index);
+    // Every number of type that the dialog shows into its box (the name aside).
+    void ShowLayout(const LabelType& type);
 
     basLabel& labels_;
     LabelType WorkLabel;

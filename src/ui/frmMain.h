@@ -82,6 +82,13 @@ public:
     void FavoriteClick(int index);
     void AddToFavoritesClick();
     void ModifyFavoritesClick();
+    // The entry after the first favorites when there are more than the menu shows: the
+    // favorites dialog, opened at its search box.
+    void MoreFavoritesClick();
+    // The most favorites the pop-up menu lists.
+    static constexpr int kMostMenuFavorites = 40;
+    // The favorites dialog, modal, owned by this window.
+    void OpenFavoritesDialog(bool atSearch);
     // The Font buttons: pick a font for one of the three addresses.
     void FontClick(FontSpec& font, ZEPMultiLineBox* box);
     void ApplyFont(ZEPMultiLineBox* box, const FontSpec& font);
@@ -97,7 +104,7 @@ public:
     void HelpWebClick();
     void HelpAboutClick();
 
-    // Controls, named as the window's design names them.
+    // Controls, each named by its kind prefix and its purpose (cmdPrint is the Print button).
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdHelp = nullptr;

@@ -1,4 +1,5 @@
 // The favorites pop-up menu of the three Favorites buttons.
+#include "FavoritesOrder.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "core/TextUtil.h"
 #include "core/UserPrompts.h"
@@ -51,11 +52,19 @@ void frmMain::BuildFavoritesMenu() {
     menu.addAction(QStringLiteral("&Modify Favorites..."), this, [this] { ModifyFavoritesClick(); })
         ->setObjectName(QStringLiteral("mnuFavoritesModify"));
     menu.addSeparator()->setObjectName(QStringLiteral("mnuPopupSep1"));
+    // In the order of the user's language, and no more than fit on a screen; each entry
+    // keeps the number of its slot in the store.
     const QStringList& favorites = favorites_->Favorites();
-    for (int i = 0; i < favorites.size(); ++i) {
+    const favoritesorder::DisplayOrder order;
+    for (const int i : order.Sorted(favorites, kMostMenuFavorites)) {
         QAction* entry = menu.addAction(FavoriteCaption(favorites[i]), this,
                                         [this, i] { FavoriteClick(i + 1); });
         entry->setObjectName(QStringLiteral("mnuFavorite%1").arg(i + 1));
+    }
+    if (favorites.size() > kMostMenuFavorites) {
+        // F: no other entry of this menu has it (favorites' own ampersands are doubled).
+        menu.addAction(QStringLiteral("More &favorites..."), this, [this] { MoreFavoritesClick(); })
+            ->setObjectName(QStringLiteral("mnuFavoritesMore"));
     }
 }
 
@@ -83,7 +92,16 @@ void frmMain::AddToFavoritesClick() {
 }
 
 void frmMain::ModifyFavoritesClick() {
+    OpenFavoritesDialog(false);
+}
+
+void frmMain::MoreFavoritesClick() {
+    OpenFavoritesDialog(true);
+}
+
+void frmMain::OpenFavoritesDialog(bool atSearch) {
     favorites_->LoadFavorites();
     frmFavorites dialog(*favorites_, services_.prompts, FavoriteTextBox, this);
+    dialog.StartInSearch = atSearch;
     dialog.exec();
 }

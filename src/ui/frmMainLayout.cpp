@@ -1,4 +1,4 @@
-// The main window's controls, placed as the window's design places them (twips).
+// The main window's controls and where each stands, in twips from its container's corner.
 #include "EtchedRule.h"
 #include "FeedPictures.h"
 #include "FocusCaption.h"
@@ -152,6 +152,8 @@ void frmMain::BuildEnvelopesPage(QWidget* page) {
     FitCaption(chkPrintBarcode, twips.Px(kPageRightTwips));
 
     cboEnvelopeTypes = Named(new QComboBox(page), "cboEnvelopeTypes");
+    // Shown while no type is selected, as on the first run; it is no entry and never saved.
+    cboEnvelopeTypes->setPlaceholderText(QStringLiteral("New... adds a standard size"));
     twips.PlaceAt(Label(page, "Label6", "&Envelope Type", cboEnvelopeTypes), 180, 3600);
     twips.PlaceWidth(cboEnvelopeTypes, 180, 3870, 3255);
     cmdEnvelopeNew = Button(page, "cmdEnvelopeNew", "Ne&w...");
@@ -190,6 +192,7 @@ void frmMain::BuildLabelsPage(QWidget* page) {
     picLabelType = Named(new QGroupBox(QStringLiteral("&Label Type"), page), "picLabelType");
     twips.Place(picLabelType, 2880, 2160, 3165, 1725);
     cboLabelTypes = Named(new QComboBox(picLabelType), "cboLabelTypes");
+    cboLabelTypes->setPlaceholderText(QStringLiteral("New... adds a standard sheet"));
     twips.PlaceWidth(cboLabelTypes, 180, 360, 2805);
     cmdLabelNew = Button(picLabelType, "cmdLabelNew", "Ne&w...");
     twips.Place(cmdLabelNew, 540, 810, kButtonWidth, kButtonHeight);

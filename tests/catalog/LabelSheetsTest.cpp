@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandCase{"J8160", 3, 7, 0.7214567f, 0.4104331f, 1.5f, 2.5984252f}),
     [](const auto& info) { return std::string(info.param.code); });
 
-TEST(LabelSheets, TheIssueExamplesAreThere) {
+TEST(LabelSheets, CommonSheetsHaveTheirMakersSizes) {
     struct Example {
         const char* code;
         qint16 columns, rows;

@@ -31,4 +31,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"-1in", -1}, LengthCase{"nan", -1}, LengthCase{"inf", -1},
                       LengthCase{"1.2.3mm", -1}, LengthCase{"1000000pt", -1}));
 
+// Single precision, as the stored types hold lengths.
+double Stored(double inches) {
+    return double(float(inches));
+}
+
+TEST(LengthTextAsStated, MillimetreSizesShowAsTheProductStatesThem) {
+    const struct {
+        double inches;
+        double shown;
+    } cases[] = {
+        {Stored(162 / 25.4), 6.378},              // C5 short side, whole millimetres
+        {Stored(229 / 25.4), 9.016},              // C5 long side
+        {Stored(110 / 25.4), 4.331},              // DL
+        {Stored(33.9 / 25.4), 1.3346},            // tenths of a millimetre
+        {Stored(15.15 / 25.4), 0.59646},          // hundredths
+        {Stored(15.15 / 25.4 + 0.125), 0.721457}, // a margin with an eighth of an inch added
+        {2.625, 2.625},                           // inch sizes stay as they are
+        {Stored(4.0 / 3), Stored(4.0 / 3)},       // 1 1/3 in: no millimetre size either
+        {0.1875, 0.1875},
+        {0, 0},
+        {-0.5, -0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inches);
+        EXPECT_DOUBLE_EQ(LengthText::AsStated(c.inches), c.shown);
+        // What the product states survives: the millimetres read back from what is shown.
+        EXPECT_NEAR(LengthText::AsStated(c.inches) * 25.4, c.inches * 25.4, 0.013);
+    }
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader finds of the running program's main window through the desktop's
 accessibility bus (AT-SPI): every control named, no two of one role alike, the tab strip a
-page tab list whose tabs are selected through their action, and the Close button pressed
-the same way. Usage: atspi_check.py PID. Exit 0 passed, 1 failed."""
+page tab list whose tabs are selected through their action, Print's confirmation with its
+picture of the page named and described (answered No), and the Close button pressed the
+same way. Usage: atspi_check.py PID. Exit 0 passed, 1 failed."""
 
 import sys
 import time
@@ -92,6 +93,64 @@ def press(node):
     fail("%s has no Press action" % node.get_name())
 
 
+def dialog_window(app):
+    """The first window of the program that is not its main window."""
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and child.get_role() == Atspi.Role.DIALOG:
+            return child
+    return None
+
+
+def press_button(nodes, name, where=""):
+    """Presses the one push button named name (access key marks aside); False when there is
+    not exactly one."""
+    buttons = [n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON
+               and n.get_name().replace("&", "") == name]
+    if len(buttons) != 1:
+        fail("%d %s buttons%s" % (len(buttons), name, where))
+        return False
+    press(buttons[0])
+    return True
+
+
+def check_confirmation(app, nodes):
+    """Presses Print on the Envelopes page; the confirmation must name its picture and say
+    in one sentence what it shows. Answers No, so nothing prints."""
+    if not press_button(nodes, "Print"):
+        return
+    dialog = wait_for(lambda: dialog_window(app), 10)
+    if dialog is None:
+        fail("Print showed no confirmation")
+        return
+    found = []
+    walk(dialog, found)
+    for node in found:
+        if node.get_role() in CONTROL_ROLES and not node.get_name().strip():
+            fail("a %s without a name in the confirmation" % node.get_role().value_nick)
+    pictures = [n for n in found if n.get_name() == "Page to print"]
+    if len(pictures) != 1:
+        fail("%d pictures named 'Page to print' in the confirmation" % len(pictures))
+    else:
+        description = pictures[0].get_description()
+        expected = ("No. 10 envelope on Letter, fed upright at the left, face up; "
+                    "nothing will be cut.")
+        # The paper is the built-in printer's default, which follows the machine's locale.
+        if not (description.startswith("No. 10 envelope on ")
+                and description.endswith(", fed upright at the left, face up; "
+                                         "nothing will be cut.")):
+            fail("the picture is described as %r, not like %r" % (description, expected))
+        else:
+            print("confirmation picture: %s" % description)
+    if not press_button(found, "No", " in the confirmation"):
+        return
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and dialog_window(app) is not None:
+        time.sleep(0.1)
+    if dialog_window(app) is not None:
+        fail("the confirmation stayed open after No")
+
+
 def selected_tabs(tabs):
     return [t.get_name() for t in tabs if states(t).contains(Atspi.StateType.SELECTED)]
 
@@ -123,6 +182,8 @@ def main():
         if control not in seen:
             fail("no %s named %r" % (control[0].value_nick, control[1]))
 
+    check_confirmation(app, nodes)
+
     lists = [n for n in nodes if n.get_role() == Atspi.Role.PAGE_TAB_LIST]
     if len(lists) != 1:
         fail("%d page tab lists" % len(lists))
@@ -141,12 +202,7 @@ def main():
     if not wait_for(lambda: selected_tabs(tabs) == ["Labels"], 5):
         fail("after pressing Labels, selected: %r" % selected_tabs(tabs))
 
-    close = [n for n in nodes
-             if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "Close"]
-    if len(close) != 1:
-        fail("%d Close buttons" % len(close))
-        return
-    press(close[0])
+    press_button(nodes, "Close")
 
 
 if __name__ == "__main__":

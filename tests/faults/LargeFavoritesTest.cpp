@@ -4,6 +4,7 @@
 // bench/faults, not here.
 #include "store/basFavorites.h"
 #include "support/FakeUserPrompts.h"
+#include "support/ScopedLocale.h"
 #include "ui/TabbedListWidget.h"
 #include "ui/frmFavorites.h"
 
@@ -31,16 +32,24 @@ protected:
 };
 
 TEST_F(LargeFavoritesTest, EqualRowsKeepTheStoresOrder) {
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     store.LoadFavorites();
     store.SetFavorites({QStringLiteral("ANN\r\n1"), QStringLiteral("Bob\r\n2"),
                         QStringLiteral("Ann\r\n1"), QStringLiteral("ann\r\n1"),
                         QStringLiteral("abe\r\n3")});
     dialog.show();
-    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("abe\t3"), QStringLiteral("ANN\t1"),
-                                   QStringLiteral("Ann\t1"), QStringLiteral("ann\t1"),
+    // Shown as the language sorts, which sets small letters before capitals.
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("abe\t3"), QStringLiteral("ann\t1"),
+                                   QStringLiteral("Ann\t1"), QStringLiteral("ANN\t1"),
                                    QStringLiteral("Bob\t2")}));
     EXPECT_EQ(dialog.lstAddresses->currentRow(), -1);
     EXPECT_TRUE(dialog.lstAddresses->selectedItems().isEmpty());
+    // The store takes them without regard to case, rows equal so in its own order.
+    dialog.close();
+    EXPECT_EQ(store.Favorites(),
+              (QStringList{QStringLiteral("abe\r\n3"), QStringLiteral("ANN\r\n1"),
+                           QStringLiteral("Ann\r\n1"), QStringLiteral("ann\r\n1"),
+                           QStringLiteral("Bob\r\n2")}));
 }
 
 TEST_F(LargeFavoritesTest, AFullStoreIsListedWholeAndTakenBackWhole) {

@@ -17,6 +17,36 @@ TEST(FeedMethodTest, MirrorPairsShareTheirPlacement) {
     EXPECT_FALSE(PlacementOf(12));
 }
 
+TEST(FeedMethodTest, TheEnvelopeLiesAgainstTheEdgeThatEntersFirst) {
+    // Upright face up at the page's right end, face down at its left; wide ones at the top.
+    const LeadingEdge expected[kMethodCount] = {
+        LeadingEdge::Right, LeadingEdge::Right, LeadingEdge::Right, LeadingEdge::Top,
+        LeadingEdge::Top,   LeadingEdge::Top,   LeadingEdge::Left,  LeadingEdge::Left,
+        LeadingEdge::Left,  LeadingEdge::Top,   LeadingEdge::Top,   LeadingEdge::Top};
+    const EnvelopeType envelope{2, "#10", 4.125f, 9.5f, 4.25f, 2, 0, 0, false};
+    for (int method = 0; method < kMethodCount; ++method) {
+        SCOPED_TRACE(method);
+        const FeedPlacement placement = *PlacementOf(method);
+        ASSERT_EQ(LeadingEdgeOf(placement), expected[method]);
+        // The envelope's corner touches that edge of a Letter page in the job's orientation.
+        const bool landscape = placement.Orientation == Printer::kLandscape;
+        const int width = landscape ? 15840 : 12240;
+        const PageOrigin corner =
+            BlockOrigin(placement, width, landscape ? 12240 : 15840, envelope, 0, 0);
+        switch (expected[method]) {
+        case LeadingEdge::Top:
+            EXPECT_EQ(corner.Y, 0);
+            break;
+        case LeadingEdge::Left:
+            EXPECT_EQ(corner.X, 0);
+            break;
+        case LeadingEdge::Right:
+            EXPECT_EQ(corner.X + 9.5 * 1440, width);
+            break;
+        }
+    }
+}
+
 TEST(FeedMethodTest, CentredWideEnvelopeOnPortraitLetter) {
     const EnvelopeType envelope{1, "Small", 3.625f, 6.5f, 0, 0, 0.25f, 0.25f, false};
     const PageOrigin origin = BlockOrigin(*PlacementOf(4), 12240, 15840, envelope, 0.25, 0.25);

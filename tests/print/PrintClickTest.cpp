@@ -1,5 +1,7 @@
 #include "PrintJobFixture.h"
 
+#include <functional>
+
 namespace {
 
 const QString kAskEnvelope = "Ask: Are you sure you want to print this envelope?";
@@ -57,6 +59,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {UserPrompts::kNo},
                   {"GetControlValues", kAskLabels}},
         ClickCase{"options page prints nothing", 3, true, {}, {"GetControlValues"}}));
+
+// A job that cannot print, with the question on: the reason is shown in its place.
+struct RefusalCase {
+    const char* label;
+    qint16 tab;
+    std::function<void(MainWindowState&)> spoil;
+    QStringList events;
+};
+
+class PrintRefusalTest : public PrintJobFixture,
+                         public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PrintRefusalTest, SaysWhyWithoutAskingFirst) {
+    const RefusalCase& c = GetParam();
+    state.ConfirmPrint = true;
+    state.CurrTab = c.tab;
+    c.spoil(state);
+
+    jobs.PrintClick();
+
+    EXPECT_EQ(events, c.events) << c.label;
+    EXPECT_TRUE(printers.selected.isEmpty()) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PrintRefusalTest,
+    ::testing::Values(
+        RefusalCase{"no envelope type",
+                    1,
+                    [](MainWindowState& s) { s.CurrentEnvelopeType.Name.clear(); },
+                    {"GetControlValues", "Info: An envelope type must be selected.",
+                     "Focus EnvelopeTypes"}},
+        RefusalCase{"no envelope printer",
+                    1,
+                    [](MainWindowState& s) { s.EnvelopePrinter.clear(); },
+                    {"GetControlValues",
+                     "Info: The printer to use for printing envelopes must be selected.", "ShowTab",
+                     "Focus EnvelopePrinter", "UpdatePrintButton"}},
+        RefusalCase{"a feed method out of range",
+                    1,
+                    [](MainWindowState& s) { s.FeedMethod = 12; },
+                    {"GetControlValues", "Info: The feed method 12 is not one of 0 to 11."}},
+        RefusalCase{
+            "no label type",
+            2,
+            [](MainWindowState& s) { s.CurrentLabelType.Name.clear(); },
+            {"GetControlValues", "Info: A label type must be selected.", "Focus LabelTypes"}},
+        RefusalCase{"a label printer that is gone",
+                    2,
+                    [](MainWindowState& s) { s.LabelPrinter = QStringLiteral("Gone"); },
+                    {"GetControlValues", "Info: The specified printer (Gone) cannot be found."}}));
 
 using PrintClickLabelTest = PrintJobFixture;
 

@@ -80,24 +80,39 @@ INSTANTIATE_TEST_SUITE_P(
         // A4 paper: 11906 x 16838 twips.
         EnvelopeOutlineCase{4, {11906, 16838}, Printer::kPortrait, {1273, 0, 9360, 5220}}));
 
-TEST_F(PrintPreviewTest, AJobThatCannotPrintHasNoPicture) {
-    const std::vector<std::function<void(MainWindowState&)>> breaks{
-        [](MainWindowState& s) { s.CurrentEnvelopeType.Name.clear(); },
-        [](MainWindowState& s) { s.EnvelopePrinter.clear(); },
-        [](MainWindowState& s) { s.EnvelopePrinter = QStringLiteral("office laser"); },
-        [](MainWindowState& s) { s.FeedMethod = 12; },
-        [](MainWindowState& s) { s.CurrentLabelType.Name.clear(); },
-        [](MainWindowState& s) { s.LabelPrinter = QStringLiteral("Gone"); },
-        [](MainWindowState& s) { s.CurrentLabelType.StartRow = 40000; },
+TEST_F(PrintPreviewTest, AJobThatCannotPrintHasNoPictureButItsReason) {
+    struct Break {
+        std::function<void(MainWindowState&)> spoil;
+        QString reason;
+    };
+    const std::vector<Break> breaks{
+        {[](MainWindowState& s) { s.CurrentEnvelopeType.Name.clear(); },
+         "An envelope type must be selected."},
+        {[](MainWindowState& s) { s.EnvelopePrinter.clear(); },
+         "The printer to use for printing envelopes must be selected."},
+        {[](MainWindowState& s) { s.EnvelopePrinter = QStringLiteral("office laser"); },
+         "The specified printer (office laser) cannot be found."},
+        {[](MainWindowState& s) { s.FeedMethod = 12; },
+         "The feed method 12 is not one of 0 to 11."},
+        {[](MainWindowState& s) { s.CurrentLabelType.Name.clear(); },
+         "A label type must be selected."},
+        {[](MainWindowState& s) { s.LabelPrinter.clear(); },
+         "The printer to use for printing labels must be selected."},
+        {[](MainWindowState& s) { s.LabelPrinter = QStringLiteral("Gone"); },
+         "The specified printer (Gone) cannot be found."},
+        {[](MainWindowState& s) { s.CurrentLabelType.StartRow = 40000; }, "Overflow"},
     };
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         SCOPED_TRACE(i);
         MainWindowState saved = state;
-        breaks[i](state);
-        EXPECT_FALSE(i < 4 ? jobs.EnvelopePreview().Drawable : jobs.LabelsPreview().Drawable);
+        breaks[i].spoil(state);
+        const PrintPreview preview = i < 4 ? jobs.EnvelopePreview() : jobs.LabelsPreview();
+        EXPECT_FALSE(preview.Drawable);
+        EXPECT_EQ(preview.Reason, breaks[i].reason);
         state = saved;
     }
     EXPECT_TRUE(jobs.EnvelopePreview().Drawable);
+    EXPECT_TRUE(jobs.EnvelopePreview().Reason.isEmpty());
     EXPECT_TRUE(jobs.LabelsPreview().Drawable);
     EXPECT_TRUE(printers.selected.isEmpty());
     EXPECT_TRUE(prompts.questions.isEmpty());

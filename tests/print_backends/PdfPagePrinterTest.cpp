@@ -7,6 +7,9 @@
 #include "print/pdf/PdfFolderSink.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -225,6 +228,33 @@ TEST_F(PdfPagePrinterTest, SavedFilesAndTheFoldersMadeForThemAreTheUsersAlone) {
     EXPECT_EQ(QFile::permissions(nested.LastSavedPath()) & ~user, owner);
     EXPECT_EQ(QFile::permissions(nested.Folder()) & ~user, ownerFolder);
     EXPECT_EQ(QFile::permissions(documents) & ~user, ownerFolder);
+}
+
+// Records the files it is told of.
+class RecordingNotifier : public SavedFileNotifier {
+public:
+    void FileSaved(const QString& path) override { saved.append(path); }
+    QStringList saved;
+};
+
+TEST_F(PdfPagePrinterTest, EachSavedFileIsToldOfOnceAndAFailedSaveNever) {
+    RecordingNotifier notifier;
+    sink.SetNotifier(&notifier);
+    printer.Print(QStringLiteral("Ann Sender"));
+    EXPECT_TRUE(notifier.saved.isEmpty()) << "nothing is saved before the document ends";
+    printer.EndDoc();
+    ASSERT_EQ(notifier.saved, QStringList{sink.LastSavedPath()});
+    EXPECT_TRUE(QFileInfo::exists(notifier.saved.first()));
+
+    PdfFolderSink blocked(dir.filePath(QStringLiteral("file")));
+    blocked.SetNotifier(&notifier);
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    printer.SetDestination(&blocked, QPageSize(QPageSize::Letter));
+    printer.Print(QStringLiteral("Ann Sender"));
+    EXPECT_THROW(printer.EndDoc(), PrintError);
+    EXPECT_EQ(notifier.saved.size(), 1);
 }
 
 TEST_F(PdfPagePrinterTest, TheDefaultFolderIsPlimboInTheDocumentsFolder) {

@@ -19,7 +19,7 @@ SettingsLocationInputs Windows(const char* appData, const char* programFolder) {
     SettingsLocationInputs inputs;
     inputs.appData = QString::fromUtf8(appData);
     inputs.programFolder = QString::fromUtf8(programFolder);
-    inputs.programFileName = QStringLiteral("ZEPEnvelopes.exe");
+    inputs.programFileName = QStringLiteral("Plimbo.exe");
     inputs.separator = QLatin1Char('\\');
     return inputs;
 }
@@ -35,9 +35,9 @@ QString Text(const char* utf8) {
 
 TEST(SettingsFileForTest, AppDataElseProgramFolderOnWindows) {
     EXPECT_EQ(SettingsFileFor(Windows(R"(C:\Users\u\AppData\Roaming)", R"(C:\Apps)")),
-              Text(R"(C:\Users\u\AppData\Roaming\Orvanex\Plimbo\ZEPEnvelopes.INI)"));
+              Text(R"(C:\Users\u\AppData\Roaming\Orvanex\Plimbo\Plimbo.INI)"));
     EXPECT_EQ(SettingsFileFor(Windows("", R"(C:\Apps)")),
-              Text(R"(C:\Apps\Orvanex\Plimbo\ZEPEnvelopes.INI)"));
+              Text(R"(C:\Apps\Orvanex\Plimbo\Plimbo.INI)"));
 }
 
 TEST(SettingsFileForTest, LinuxUsesAppDataElseTheConfigFolder) {

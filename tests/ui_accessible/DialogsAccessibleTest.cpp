@@ -6,12 +6,14 @@
 #include "support/FakeShell.h"
 #include "support/FakeUserPrompts.h"
 #include "ui/FontChooserDialog.h"
+#include "ui/PrintPreviewDialog.h"
 #include "ui/frmAbout.h"
 #include "ui/frmEnvelope.h"
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -90,5 +92,51 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 5));
+
+// A No. 10 envelope fed upright at the left, face up, on a Letter page.
+PrintPreview EnvelopeOnLetter() {
+    PrintPreview preview;
+    preview.Drawable = true;
+    preview.Paper = QSize(12240, 15840);
+    preview.Orientation = Printer::kLandscape;
+    preview.Envelope = QRectF(15840 - 13680, 0, 13680, 5940);
+    preview.FeedMethod = 0;
+    preview.TypeName = QStringLiteral("No. 10");
+    return preview;
+}
+
+TEST(ConfirmationAccessibleTest, ThePictureIsNamedAndDescribedAndEveryControlNamed) {
+    PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print this envelope?"),
+                              EnvelopeOnLetter());
+    dialog.show();
+    const QList<AccessibleNode> nodes = WalkAccessible(&dialog);
+    EXPECT_EQ(Lines(Unnamed(nodes)), "");
+    EXPECT_EQ(Lines(SharedNames(nodes)), "");
+    const auto picture = std::find_if(nodes.cbegin(), nodes.cend(), [](const AccessibleNode& n) {
+        return n.name == QStringLiteral("Page to print");
+    });
+    ASSERT_NE(picture, nodes.cend()) << ControlNames(nodes);
+    EXPECT_EQ(picture->iface->text(QAccessible::Description),
+              QStringLiteral("No. 10 envelope on Letter, fed upright at the left, face up; "
+                             "nothing will be cut."));
+    for (const QString& button : {QStringLiteral("Yes"), QStringLiteral("No")}) {
+        EXPECT_TRUE(std::any_of(nodes.cbegin(), nodes.cend(), [&](const AccessibleNode& n) {
+            return n.role == QAccessible::PushButton && QString(n.name).remove(u'&') == button;
+        })) << button.toStdString();
+    }
+}
+
+TEST(ConfirmationAccessibleTest, AJobThatCannotPrintIsReadAsItsReason) {
+    PrintPreview preview;
+    preview.Reason = QStringLiteral("An envelope type must be selected.");
+    PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print this envelope?"),
+                              preview);
+    dialog.show();
+    const QList<AccessibleNode> nodes = WalkAccessible(&dialog);
+    EXPECT_EQ(Lines(Unnamed(nodes)), "");
+    EXPECT_TRUE(std::any_of(nodes.cbegin(), nodes.cend(), [&](const AccessibleNode& n) {
+        return n.role == QAccessible::StaticText && n.name == preview.Reason;
+    })) << ControlNames(nodes);
+}
 
 } // namespace

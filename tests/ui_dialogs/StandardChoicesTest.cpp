@@ -120,6 +120,30 @@ TEST_F(EnvelopeSizeChoice, ChangingATypeKeepsItsNameAndEveryOpeningStartsWithNoS
     EXPECT_EQ(changed.DeliveryTop, 6.375f);
 }
 
+TEST_F(EnvelopeSizeChoice, MillimetreSizesShowAsStatedButAreStoredExactly) {
+    EnvelopeType c5{0, "C5", float(162 / 25.4), float(229 / 25.4), 4, 3.25f, 0.25f, 0.25f, false};
+    ASSERT_TRUE(store.AddEnvelopeType(c5));
+    // Picked from the list, and stored earlier: both show what the product states.
+    dialog.Mode = "A";
+    dialog.show();
+    dialog.cboStandardSize->setCurrentIndex(dialog.cboStandardSize->findText("C5 (162 x 229 mm)"));
+    EXPECT_EQ(dialog.txtHeight->Text(), "6.378");
+    EXPECT_EQ(dialog.txtWidth->Text(), "9.016");
+    EXPECT_EQ(dialog.txtReturnTop->Text(), "0.25");
+    dialog.CancelClick();
+    dialog.Mode = "U";
+    dialog.ID = c5.ID;
+    dialog.show();
+    EXPECT_EQ(dialog.txtHeight->Text(), "6.378");
+    EXPECT_EQ(dialog.txtWidth->Text(), "9.016");
+    // What is not typed over is stored exactly; what is typed is stored as typed.
+    dialog.txtWidth->SetText("9.1");
+    dialog.OKClick();
+    ASSERT_FALSE(dialog.Canceled);
+    EXPECT_EQ(Stored(c5.ID).Height, c5.Height);
+    EXPECT_EQ(Stored(c5.ID).Width, 9.1f);
+}
+
 // The boxes show seven significant digits, as the data files hold them: millimetre sizes
 // come back within 1e-5 in.
 using LabelSheetChoice = TypeDialogFixture<LabelDialogTraits>;
@@ -162,6 +186,10 @@ TEST_F(LabelSheetChoice, ChangingATypeKeepsItsNameAndWhereItsSheetContinues) {
     EXPECT_NEAR(changed.TopMargin, 15.15 / 25.4 + 0.125, 1e-5);
     EXPECT_NEAR(changed.LeftMargin, 4.65 / 25.4 + 0.125, 1e-5);
     EXPECT_EQ(changed.StartColumn, 2);
+    // Shown as the sheet's maker states it: 38.1 mm to four decimals of an inch.
+    EXPECT_EQ(dialog.txtLabelHeight->Text(), "1.5");
+    dialog.show();
+    EXPECT_EQ(dialog.txtLabelTopMargin->Text(), "0.721457");
     EXPECT_EQ(changed.StartRow, 5);
 }
 

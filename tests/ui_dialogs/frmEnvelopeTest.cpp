@@ -11,10 +11,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
 using frmEnvelopeTest = TypeDialogFixture<EnvelopeDialogTraits>;
+
+TEST_F(frmEnvelopeTest, EveryNumberBoxSaysWhatItHoldsAndInWhatUnit) {
+    const std::pair<ZEPTextBox*, const char*> boxes[] = {
+        {dialog.txtReturnLeft,
+         "Distance of the return address from the left edge of the envelope, in inches"},
+        {dialog.txtReturnTop,
+         "Distance of the return address from the top edge of the envelope, in inches"},
+        {dialog.txtDeliveryLeft,
+         "Distance of the delivery address from the left edge of the envelope, in inches"},
+        {dialog.txtDeliveryTop,
+         "Distance of the delivery address from the top edge of the envelope, in inches"},
+        {dialog.txtHeight, "Height of the envelope, its short side, in inches"},
+        {dialog.txtWidth, "Width of the envelope, its long side, in inches"},
+    };
+    for (const auto& [box, tip] : boxes) {
+        EXPECT_EQ(box->toolTip(), QString::fromUtf8(tip)) << box->objectName().toStdString();
+    }
+}
 
 TEST_F(frmEnvelopeTest, AddModeStartsEmptyWithDeleteDisabled) {
     Open("A");

@@ -4,12 +4,14 @@
 #include "controls/ZEPMultiLineBox.h"
 #include "store/basFavorites.h"
 #include "support/FakeUserPrompts.h"
+#include "support/ScopedLocale.h"
 #include "ui/TabbedListWidget.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -80,6 +82,81 @@ TEST_F(frmFavoritesTest, RowsAreSortedWithoutRegardToCaseAndTheStoreTakesThatOrd
     EXPECT_EQ(dialog.txtAddress->Text(), "");
     dialog.close();
     EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kBob, kCarl}));
+}
+
+TEST_F(frmFavoritesTest, RowsAreShownInTheLanguagesOrderWhileTheStoreKeepsItsOwn) {
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString olafur = QStringLiteral("Ólafur Arnalds");
+    const QString zoe = QStringLiteral("Zoë Park");
+    Seed({zoe, olafur, kBob, kAnn});
+    dialog.show();
+    EXPECT_EQ(Rows(), (QStringList{"Ann Lee\t12 Elm St\tSpringfield, IL 62701",
+                                   "bob Ray\t4 Oak Ave", olafur, zoe}));
+    dialog.close();
+    // Without regard to case but code by code, as the file has always been written.
+    EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kBob, zoe, olafur}));
+}
+
+TEST_F(frmFavoritesTest, TheSearchBoxShowsOnlyMatchingRowsAsYouType) {
+    const QString olafur = QStringLiteral("Ólafur Arnalds\r\n7 Fjord Rd");
+    Seed({kAnn, kBob, kCarl, olafur});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtAddress->Edit()) << "the address box first";
+    // Ctrl+F, the usual find key, goes to the search box.
+    QTest::keyClick(dialog.txtAddress->Edit(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(dialog.focusWidget(), dialog.txtSearch);
+    EXPECT_EQ(dialog.txtSearch->placeholderText(), QStringLiteral("Search"));
+
+    // Case and accents aside, every word must occur, in any line.
+    const struct {
+        const char* typed;
+        QStringList rows;
+    } steps[] = {
+        {"r",
+         {frmFavorites::RowOfAddress(kAnn), frmFavorites::RowOfAddress(kBob),
+          frmFavorites::RowOfAddress(kCarl), frmFavorites::RowOfAddress(olafur)}},
+        {"LAF", {frmFavorites::RowOfAddress(olafur)}},
+        {"ur fjord", {frmFavorites::RowOfAddress(olafur)}},
+        {"ur fjordx", {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        dialog.txtSearch->clear();
+        QTest::keyClicks(dialog.txtSearch, QString::fromUtf8(step.typed));
+        EXPECT_EQ(Rows(), step.rows);
+    }
+    dialog.txtSearch->clear();
+    EXPECT_EQ(Rows().size(), 4);
+
+    // Select and Delete act on the row found; the hidden rows stay in the store.
+    dialog.txtSearch->setText(QStringLiteral("pine"));
+    ASSERT_EQ(Rows().size(), 1);
+    ClickRow(0);
+    EXPECT_EQ(dialog.txtAddress->Text(), kCarl);
+    prompts.answers.enqueue(UserPrompts::kYes);
+    QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
+    EXPECT_TRUE(Rows().isEmpty());
+    dialog.txtSearch->setText(QStringLiteral("olafur"));
+    ClickRow(0);
+    QTest::mouseClick(dialog.cmdSelect, Qt::LeftButton);
+    EXPECT_EQ(mainAddress.Text(), olafur);
+    EXPECT_EQ(store.Favorites(), (QStringList{kAnn, kBob, olafur}));
+}
+
+TEST_F(frmFavoritesTest, AnAddedAddressIsShownEvenWhenTheSearchWouldHideIt) {
+    Seed({kAnn, kBob});
+    dialog.show();
+    dialog.txtSearch->setText(QStringLiteral("ann"));
+    ASSERT_EQ(Rows().size(), 1);
+    dialog.txtAddress->SetText(kCarl);
+    QTest::mouseClick(dialog.cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(dialog.txtSearch->text(), QString());
+    EXPECT_EQ(Rows().size(), 3);
+    ASSERT_EQ(dialog.lstAddresses->selectedItems().size(), 1);
+    EXPECT_EQ(dialog.lstAddresses->selectedItems().first()->text(),
+              frmFavorites::RowOfAddress(kCarl));
 }
 
 // The average character width that dialog units are counted in: the alphabet's width in

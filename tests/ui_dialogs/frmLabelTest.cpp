@@ -11,10 +11,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
 using frmLabelTest = TypeDialogFixture<LabelDialogTraits>;
+
+TEST_F(frmLabelTest, EveryNumberBoxSaysWhatItHoldsAndInWhatUnit) {
+    const std::pair<ZEPTextBox*, const char*> boxes[] = {
+        {dialog.txtLabelHeight,
+         "Height of one label, from the top of one row to the next, in inches"},
+        {dialog.txtLabelWidth,
+         "Width of one label, from the left of one column to the next, in inches"},
+        {dialog.txtLabelColumns, "Number of labels across the sheet"},
+        {dialog.txtLabelRows, "Number of labels down the sheet"},
+        {dialog.txtLabelLeftMargin,
+         "Distance from the left edge of the sheet to the first column of labels, in inches"},
+        {dialog.txtLabelTopMargin,
+         "Distance from the top edge of the sheet to the first row of labels, in inches"},
+    };
+    for (const auto& [box, tip] : boxes) {
+        EXPECT_EQ(box->toolTip(), QString::fromUtf8(tip)) << box->objectName().toStdString();
+    }
+}
 
 TEST_F(frmLabelTest, AddWithOnlyANameStoresZerosStartingAtColumnOneRowOne) {
     Open("A");

@@ -157,6 +157,15 @@ TEST_F(PreviewLayout, TheConfirmationsPictureQuestionAndButtonsStandApart) {
         dialog.show();
         EXPECT_EQ(Lines(LayoutFaults(dialog)), "");
     }
+    // A job that cannot print: its reason, on one line, and OK.
+    state.EnvelopePrinter.clear();
+    PrintPreviewDialog refusal(QStringLiteral("Are you sure you want to print this envelope?"),
+                               jobs.EnvelopePreview());
+    refusal.show();
+    EXPECT_EQ(Lines(LayoutFaults(refusal)), "");
+    ASSERT_NE(refusal.lblReason, nullptr);
+    EXPECT_LE(refusal.lblReason->fontMetrics().horizontalAdvance(refusal.lblReason->text()),
+              refusal.lblReason->contentsRect().width());
 }
 
 } // namespace

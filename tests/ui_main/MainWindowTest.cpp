@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,6 +69,28 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
         EXPECT_EQ(font.Forecolor, 0);
     }
     EXPECT_TRUE(prompts.all.isEmpty()) << prompts.all.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MainWindowTest, EmptyTypeListsSayHowToMakeATypeAndStoreNothing) {
+    frmMain& w = Open();
+    w.show();
+    for (QComboBox* list : {w.cboEnvelopeTypes, w.cboLabelTypes}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_EQ(list->placeholderText(), list == w.cboEnvelopeTypes
+                                               ? QStringLiteral("New... adds a standard size")
+                                               : QStringLiteral("New... adds a standard sheet"));
+        // The hint is read whole, not cut short, in the list's own text area.
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->placeholderText()), field.width());
+    }
+    Close();
+    EXPECT_EQ(Setting("EnvelopeName"), QString());
+    EXPECT_EQ(Setting("LabelName"), QString());
 }
 
 TEST_F(MainWindowTest, SettingsRoundTripInKeyOrder) {

@@ -1,11 +1,13 @@
 // The favorites pop-up menu of the three Favorites buttons, driven through the real window.
 #include "MainCommandsFixture.h"
 #include "controls/ZEPMultiLineBox.h"
+#include "support/ScopedLocale.h"
 #include "ui/TabbedListWidget.h"
 #include "ui/frmFavorites.h"
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -147,6 +149,84 @@ TEST_F(FavoritesMenuTest, AnAddedAddressIsListedInItsSortedPlaceAtTheNextPressOf
         (QStringList{kAddCommand, kModifyCommand, kSeparator, QStringLiteral("Ann Lee\t1 Elm St"),
                      QStringLiteral("Bea Moss\t3 Ash Ct"), QStringLiteral("Carl Poe\t9 Pine Rd")}));
     EXPECT_EQ(w.FavoriteTextBox, w.txtLabelAddress);
+}
+
+TEST_F(FavoritesMenuTest, FavoritesAreListedInTheOrderOfTheUsersLanguage) {
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The store holds them by character codes: Zoë, anna, Ólafur.
+    SeedFavorites({QStringLiteral("Ólafur Arnalds"), QStringLiteral("Zoë Park"),
+                   QStringLiteral("anna Berg")});
+    OpenShown();
+    Press(1);
+    EXPECT_EQ(popups->entries,
+              (QStringList{kAddCommand, kModifyCommand, kSeparator, QStringLiteral("anna Berg"),
+                           QStringLiteral("Ólafur Arnalds"), QStringLiteral("Zoë Park")}));
+    // Each entry still puts its own address into the box.
+    Press(1, QStringLiteral("Zoë Park"));
+    EXPECT_EQ(window->txtDeliveryAddress->Text(), QStringLiteral("Zoë Park"));
+}
+
+namespace {
+
+// Favorites "Person 001" to "Person <count>", added last to first.
+QStringList People(int count) {
+    QStringList people;
+    for (int i = count; i >= 1; --i) {
+        people.append(QStringLiteral("Person %1\r\n%1 Main St").arg(i, 3, 10, QLatin1Char('0')));
+    }
+    return people;
+}
+
+} // namespace
+
+TEST_F(FavoritesMenuTest, AtMostFortyFavoritesThenMoreFavorites) {
+    const QString more = QStringLiteral("More &favorites...");
+    for (const int count : {40, 41, 300}) {
+        SCOPED_TRACE(count);
+        SeedFavorites(People(count));
+        OpenShown();
+        Press(0);
+        QStringList expected{kAddCommand, kModifyCommand, kSeparator};
+        for (int i = 1; i <= 40; ++i) {
+            expected.append(
+                QStringLiteral("Person %1\t%1 Main St").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        if (count > 40) {
+            expected.append(more);
+        }
+        EXPECT_EQ(popups->entries, expected);
+        CloseWindow();
+        QFile::remove(Paths().FavoritesDataFile);
+    }
+}
+
+TEST_F(FavoritesMenuTest, MoreFavoritesOpensTheDialogAtItsSearchBox) {
+    SeedFavorites(People(41));
+    frmMain& w = OpenShown();
+    // Every access key of the menu is its own: A, M and F.
+    Press(1);
+    QStringList keys;
+    for (const QString& entry : popups->entries) {
+        const qsizetype amp = entry.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < entry.size() && entry[amp + 1] != QLatin1Char('&')) {
+            keys.append(entry.mid(amp + 1, 1).toUpper());
+        }
+    }
+    EXPECT_EQ(keys, (QStringList{"A", "M", "F"}));
+
+    bool searchFocused = false;
+    ModalDriver<frmFavorites> dialog([&](frmFavorites& d) {
+        searchFocused = d.focusWidget() == d.txtSearch;
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("person 041"));
+        ASSERT_EQ(d.lstAddresses->count(), 1);
+        d.lstAddresses->setCurrentRow(0);
+        QTest::mouseClick(d.cmdSelect, Qt::LeftButton);
+    });
+    Press(1, QStringLiteral("More &favorites..."));
+    ASSERT_TRUE(dialog.found);
+    EXPECT_EQ(dialog.owner, &w);
+    EXPECT_TRUE(searchFocused);
+    EXPECT_EQ(w.txtDeliveryAddress->Text(), QStringLiteral("Person 041\r\n041 Main St"));
 }
 
 TEST_F(FavoritesMenuTest, ModifyOpensTheDialogWhoseSelectFillsTheDeliveryBox) {

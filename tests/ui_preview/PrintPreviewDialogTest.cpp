@@ -4,10 +4,12 @@
 
 #include "PreviewFixture.h"
 #include "core/AppInfo.h"
+#include "ui/FeedPictures.h"
 #include "ui/QtPrintConfirmation.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineF>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -57,13 +59,126 @@ TEST_F(PrintPreviewDialogTest, AsksTheQuestionUnderThePageWithYesAsTheDefault) {
     }
 }
 
-TEST_F(PrintPreviewDialogTest, AJobThatCannotPrintIsAskedAboutWithoutAPicture) {
+TEST_F(PrintPreviewDialogTest, AJobThatCannotPrintSaysWhyInPlaceOfThePageAndQuestion) {
     state.CurrentEnvelopeType = {};
     PrintJobs jobs(state, printers, prompts, host, {});
     PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print this envelope?"),
                               jobs.EnvelopePreview());
     EXPECT_EQ(dialog.lblPicture, nullptr);
-    EXPECT_FALSE(dialog.lblWarning->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.lblQuestion, nullptr);
+    EXPECT_EQ(dialog.cmdYes, nullptr);
+    ASSERT_NE(dialog.lblReason, nullptr);
+    EXPECT_EQ(dialog.lblReason->text(), QStringLiteral("An envelope type must be selected."));
+    ASSERT_NE(dialog.cmdOk, nullptr);
+    EXPECT_TRUE(dialog.cmdOk->isDefault());
+}
+
+TEST_F(PrintPreviewDialogTest, PrintOnAJobThatCannotPrintShowsOnlyTheReason) {
+    QtPrintConfirmation confirmation;
+    PrintJobs jobs(state, printers, prompts, host, {}, &confirmation);
+    for (const qint16 tab : {tabs::kEnvelopes, tabs::kLabels}) {
+        state.CurrTab = tab;
+        state.EnvelopePrinter = state.LabelPrinter = QStringLiteral("Gone");
+        QString reason;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<PrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_NE(dialog->lblReason, nullptr);
+            reason = dialog->lblReason->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        jobs.PrintClick();
+        EXPECT_EQ(reason, QStringLiteral("The specified printer (Gone) cannot be found."));
+    }
+    EXPECT_TRUE(printers.sink.jobs.isEmpty());
+    EXPECT_TRUE(prompts.all.isEmpty()) << "said once, in the confirmation";
+}
+
+// Pixels of the feed arrow's green within rect.
+int ArrowPixels(const QImage& picture, const QRect& rect) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QColor arrow = FeedPictures::FeedArrowColour();
+    int count = 0;
+    for (int y = qMax(0, rect.top()); y <= qMin(rgb.height() - 1, rect.bottom()); ++y) {
+        for (int x = qMax(0, rect.left()); x <= qMin(rgb.width() - 1, rect.right()); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            count += qAbs(c.red() - arrow.red()) < 40 && qAbs(c.green() - arrow.green()) < 40 &&
+                             qAbs(c.blue() - arrow.blue()) < 40
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// Feed method, and the way the arrow points (into the printer) in the picture.
+struct FeedArrowCase {
+    int feedMethod;
+    QPointF towardPrinter;
+};
+
+class FeedArrowTest : public PreviewFixture, public ::testing::WithParamInterface<FeedArrowCase> {};
+
+TEST_P(FeedArrowTest, AnArrowBehindTheEnvelopePointsAtTheEdgeThatGoesInFirst) {
+    const FeedArrowCase& c = GetParam();
+    state.FeedMethod = qint16(c.feedMethod);
+    PrintJobs jobs(state, printers, prompts, host, {});
+    PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print this envelope?"),
+                              jobs.EnvelopePreview());
+    const PreviewPicture& picture = dialog.Picture();
+    ASSERT_TRUE(picture.FeedArrow && picture.EnvelopePixels);
+    const QLineF arrow = *picture.FeedArrow;
+    const QPointF way = (arrow.p2() - arrow.p1()) / arrow.length();
+    EXPECT_NEAR(way.x(), c.towardPrinter.x(), 1e-9);
+    EXPECT_NEAR(way.y(), c.towardPrinter.y(), 1e-9);
+    // Its tip stops short of the envelope's trailing edge, in line with the envelope's middle.
+    const QRectF envelope = *picture.EnvelopePixels;
+    EXPECT_FALSE(envelope.contains(arrow.p2()));
+    EXPECT_TRUE(envelope.contains(arrow.p2() + way * 8));
+    // Drawn in the feed buttons' green, along the arrow, and nowhere else.
+    const QRect along = QRectF(arrow.p1(), arrow.p2()).normalized().adjusted(-4, -4, 4, 4).toRect();
+    EXPECT_GT(ArrowPixels(picture.Picture, along), arrow.length());
+    // "face down" is written beside it for the second six.
+    const int beside =
+        ArrowPixels(picture.Picture, picture.Picture.rect()) - ArrowPixels(picture.Picture, along);
+    EXPECT_EQ(beside > 20, c.feedMethod >= 6) << beside;
+}
+
+INSTANTIATE_TEST_SUITE_P(FeedMethods, FeedArrowTest,
+                         ::testing::Values(FeedArrowCase{1, {1, 0}}, FeedArrowCase{4, {0, -1}},
+                                           FeedArrowCase{7, {-1, 0}}, FeedArrowCase{10, {0, -1}}));
+
+TEST_F(PrintPreviewDialogTest, ThePictureIsNamedAndDescribedInOneSentence) {
+    PrintJobs jobs(state, printers, prompts, host, {});
+    const struct {
+        std::function<void(MainWindowState&)> set;
+        bool labels;
+        QString description;
+    } cases[] = {
+        {[](MainWindowState&) {}, false,
+         "Small envelope on Letter, fed wide in the middle, face up; nothing will be cut."},
+        {[](MainWindowState& s) {
+             s.CurrentEnvelopeType = PreviewFixture::kNo10;
+             s.FeedMethod = 6;
+         },
+         false,
+         "No. 10 envelope on Letter, fed upright at the left, face down; nothing will be "
+         "cut."},
+        {[](MainWindowState& s) { s.CurrentEnvelopeType = PreviewFixture::kNo10; }, false,
+         "No. 10 envelope on Letter, fed wide in the middle, face up; part of it will be cut."},
+        {[](MainWindowState&) {}, true,
+         "Address 1 x 2 5/8 labels on Letter, portrait; nothing will be cut."},
+    };
+    for (const auto& c : cases) {
+        const MainWindowState saved = state;
+        c.set(state);
+        PrintPreviewDialog dialog(QStringLiteral("Are you sure?"),
+                                  c.labels ? jobs.LabelsPreview() : jobs.EnvelopePreview());
+        ASSERT_NE(dialog.lblPicture, nullptr);
+        EXPECT_EQ(dialog.lblPicture->accessibleName(), QStringLiteral("Page to print"));
+        EXPECT_EQ(dialog.lblPicture->accessibleDescription(), c.description);
+        state = saved;
+    }
 }
 
 // How the user answers the dialog once it is shown.

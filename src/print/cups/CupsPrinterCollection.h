@@ -39,6 +39,8 @@ public:
     // A short name of what the next documents show ("Envelope", "Labels"): their title in
     // the print queue and the name of a saved PDF.
     void SetDocumentName(const QString& name) { printer_.SetDocumentName(name); }
+    // Told of each file "Save as PDF" saves; null tells no one.
+    void SetSavedFileNotifier(SavedFileNotifier* notifier) { pdfSink_.SetNotifier(notifier); }
     // Where "Save as PDF" saved its last file; empty before the first.
     QString LastSavedPdf() const { return pdfSink_.LastSavedPath(); }
     // The CUPS id of the last job sent to a queue; 0 before the first.

@@ -63,4 +63,7 @@ void PdfFolderSink::Deliver(const PdfJob& job) {
     }
     file.close();
     lastSavedPath_ = file.fileName();
+    if (notifier_ != nullptr) {
+        notifier_->FileSaved(lastSavedPath_);
+    }
 }

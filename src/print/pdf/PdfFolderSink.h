@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfJob.h"
+#include "print/SavedFileNotifier.h"
 
 #include <QString>
 
@@ -16,9 +17,13 @@ public:
     // The file the last delivered document went to; empty before the first.
     QString LastSavedPath() const { return lastSavedPath_; }
 
+    // Told of every file saved; null tells no one.
+    void SetNotifier(SavedFileNotifier* notifier) { notifier_ = notifier; }
+
     void Deliver(const PdfJob& job) override;
 
 private:
+    SavedFileNotifier* notifier_ = nullptr;
     QString folder_;
     QString lastSavedPath_;
 };

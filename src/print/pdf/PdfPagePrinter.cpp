@@ -14,7 +14,8 @@
 
 namespace {
 
-// The largest font size the printer takes, as the Font* properties always allowed.
+// The largest font size the printer takes, 2160 points (30 inches); a larger or
+// non-positive size ends the job with a print error.
 constexpr double kMaxFontPoints = 2160.0;
 constexpr int kTwipsPerInch = int(units::kTwipsPerInch);
 constexpr double kMillimetresPerInch = 25.4;
