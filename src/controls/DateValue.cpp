@@ -23,8 +23,8 @@ int WidenYear(int year, const DateForms& forms) {
     return year <= forms.TwoDigitYearMax % 100 ? 2000 + year : 1900 + year;
 }
 
-// Adds a time of day (0 <= t < 1) to a day count the way the platform keeps it: the fraction
-// is the time whatever the sign of the day.
+// Adds a time of day (0 <= t < 1) to a day count. The fraction is the time whatever the sign
+// of the day, so a time before 30 December 1899 moves the value further from zero.
 double WithTime(double day, double t) {
     return day < 0 ? day - t : day + t;
 }

@@ -57,7 +57,7 @@ QString FormatPhone(const QString& text);
 // "123-45-6789" from up to nine digits and whatever follows the ninth.
 QString FormatNineDigit(const QString& text);
 
-// The platform's formatting of a value by format string: the plain form for an empty one,
+// Formats a value by a format string: the plain form for an empty one,
 // a date form when the string has date letters and no digit placeholders, else a number form.
 QString FormatValue(NumberValue value, const QString& formatString,
                     const DateForms& forms = DateForms::UnitedStates());

@@ -18,7 +18,7 @@ struct Decimal {
     bool IsZero() const { return Int.isEmpty() && Frac.isEmpty(); }
 };
 
-// Significant digits the platform shows of a single and of a double.
+// Significant digits shown of a single and of a double: what each precision holds exactly.
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
 
@@ -39,8 +39,8 @@ void Normalize(Decimal& d) {
     d.Frac.truncate(end);
 }
 
-// The magnitude with the kind's significant digits, as the platform keeps it before
-// formatting; integers are exact.
+// The magnitude rounded to the kind's significant digits before formatting; integers are
+// exact.
 Decimal ToDecimal(const NumberValue& v) {
     Decimal d;
     double magnitude = std::fabs(v.Value);

@@ -6,7 +6,7 @@
 class QPainter;
 
 // The drawing the controls' own surfaces use: one-pixel lines that include their first point
-// and leave out their last, as the platform draws them.
+// and leave out their last, so lines that meet at a corner never paint it twice.
 namespace PixelLines {
 
 // A horizontal or vertical line from `from` up to, but not including, `to`.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The application's identity, taken from the platform at run time (set once in main()).
+// The application's identity: its names and version, set once in main() and read at run time.
 namespace basGlobal {
 
 // The application title: the main window's caption, every message box's caption and the

@@ -14,8 +14,8 @@ struct DataPaths {
 
 namespace basGlobal {
 
-// What the data folder is computed from: the environment and the platform's own
-// per-user data folder (empty where the platform has none, as on Windows).
+// What the data folder is computed from: the environment and the system's own per-user
+// data folder (empty on a system that has none).
 struct DataLocationInputs {
     QString appData;              // "APPDATA"
     QString windir;               // "windir", used only when there is no platform folder
