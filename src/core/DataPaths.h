@@ -26,7 +26,7 @@ struct DataLocationInputs {
 // The inputs as this machine gives them.
 DataLocationInputs CurrentDataLocationInputs();
 
-// The data folder: "APPDATA"\Orvanex\<title> when "APPDATA" is set, else the platform's
+// The data folder: "APPDATA"\Orvanex\<title> when "APPDATA" is set, else the system's
 // per-user folder, else "windir"\Application Data\Orvanex\<title>.
 QString DataFolderFor(const DataLocationInputs& inputs);
 

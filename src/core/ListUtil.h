@@ -18,7 +18,7 @@ void SelectListItem(ListControl& list, const QString& text);
 // Stops are given in quarter units and stored times four, as 32-bit values.
 void SetListTabStops(TabbedListControl& list, const QList<int>& stops);
 
-// The width is formed in 16 bits, as the platform does: w is at most 8191.
+// The width arrives in 16 bits (callers pass a product that may wrap): w is at most 8191.
 void SetListHorizontalExtent(TabbedListControl& list, qint16 width);
 
 } // namespace basFuncLib

@@ -27,7 +27,7 @@ AddressLines SplitLines(const QString& text);
 
 namespace basFuncLib {
 
-// The platform's path separator: "/" here, "\\" on Windows.
+// The system's path separator: "/" here, "\\" on Windows.
 QChar PlatformSeparator();
 
 // Joins with exactly one separator between the pieces (removing or adding at most one).

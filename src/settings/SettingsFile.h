@@ -26,7 +26,7 @@ struct SettingsLocationInputs {
 // The inputs as this machine gives them now.
 SettingsLocationInputs CurrentSettingsLocationInputs();
 
-// "APPDATA"/Orvanex/<title> when "APPDATA" is set and not empty, else the platform's
+// "APPDATA"/Orvanex/<title> when "APPDATA" is set and not empty, else the system's
 // per-user settings folder, else <program folder>/Orvanex/<title>; the file is named after
 // the program file without its extension, plus ".INI".
 QString SettingsFileFor(const SettingsLocationInputs& inputs);

@@ -34,7 +34,7 @@ protected:
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(box->Edit(), key, mods);
     }
-    // Types one character as the platform delivers it: its text, no key of its own.
+    // Types one character as an input method delivers it: its text, no key of its own.
     void Type(int ansiCode) {
         const QString text(AnsiCodePage::CharOf(ansiCode));
         const int key = ansiCode == 8 ? Qt::Key_Backspace : ansiCode == 13 ? Qt::Key_Return : 0;

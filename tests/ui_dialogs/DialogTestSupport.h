@@ -46,8 +46,8 @@ template <class Edit> void TypeInto(Edit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// The events of a real double click: a click, then a press that the platform reports as a
-// double click, then the release. (QTest::mouseDClick leaves out the second press and
+// The events of a real double click: a click, then a press that the window system reports
+// as a double click, then the release. (QTest::mouseDClick leaves out the second press and
 // release, which item views need.)
 inline void DoubleClick(QWidget* widget, QPoint position) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, position);
