@@ -55,6 +55,8 @@ private:
     void PlaySound();
     // The confirm question, with the page when a confirmation is given.
     bool Confirmed(const QString& question, const PrintPreview& preview);
+    // The Intelligent Mail serial number as stored now, into the state.
+    void TakeStoredSerialNumber();
     // The entry named exactly deviceName, as SelectPrinter finds it.
     std::optional<int> PrinterIndex(const QString& deviceName) const;
 

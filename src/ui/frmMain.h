@@ -62,6 +62,8 @@ public:
     void SetBusyPointer(bool busy) override;
     std::optional<int> SelectedPaperBin() const override;
     void UpdateLabelType(const LabelType& type) override;
+    qint32 StoredSerialNumber(qint32 held) const override;
+    void StoreSerialNumber(qint32 next) override;
 
     // The Options page's paper-source list, rebuilt for the envelope printer.
     void FillPrinterSources();
@@ -96,6 +98,8 @@ public:
     // The Help button's commands.
     void HelpWebClick();
     void HelpAboutClick();
+    // The Options page's Barcode button: which barcode to print, and its fields.
+    void BarcodeClick();
 
     // Controls, named as the window's design names them.
     QPushButton* cmdPrint = nullptr;
@@ -131,6 +135,7 @@ public:
 
     ZEPCheckBox* chkConfirmPrint = nullptr;
     ZEPCheckBox* chkPreviewFonts = nullptr;
+    QPushButton* cmdBarcode = nullptr;
     QComboBox* cboLabelPrinter = nullptr;
     QList<QRadioButton*> optLabelOrientation;
     QComboBox* cboEnvelopePrinter = nullptr;

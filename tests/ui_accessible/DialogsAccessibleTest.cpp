@@ -7,6 +7,7 @@
 #include "support/FakeUserPrompts.h"
 #include "ui/FontChooserDialog.h"
 #include "ui/frmAbout.h"
+#include "ui/frmBarcode.h"
 #include "ui/frmEnvelope.h"
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
@@ -60,6 +61,15 @@ protected:
               {QAccessible::EditableText, "Columns per page"},
               {QAccessible::EditableText, "Top margin"},
               {QAccessible::ComboBox, "Standard sheet"}}},
+            {"barcode",
+             [this] { return std::make_unique<frmBarcode>(BarcodeSettings(), prompts); },
+             {{QAccessible::RadioButton, "POSTNET"},
+              {QAccessible::RadioButton, "Intelligent Mail"},
+              {QAccessible::EditableText, "Barcode ID"},
+              {QAccessible::ComboBox, "Service type ID"},
+              {QAccessible::EditableText, "Mailer ID"},
+              {QAccessible::EditableText, "Serial number"},
+              {QAccessible::EditableText, "Paste a tracking code"}}},
         };
     }
 
@@ -89,6 +99,6 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
     widget->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 6));
 
 } // namespace
