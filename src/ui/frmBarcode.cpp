@@ -67,13 +67,16 @@ void frmBarcode::BuildControls() {
     fraIntelligentMail->setObjectName(QStringLiteral("fraIntelligentMail"));
     txtBarcodeID = DigitsBox(fraIntelligentMail, "txtBarcodeID", 2, twips, 1890, 270, 600);
     Caption(fraIntelligentMail, tr("Barcode I&D:"), txtBarcodeID, twips, 180, 315);
+    txtServiceTypeID = DigitsBox(fraIntelligentMail, "txtServiceTypeID", 3, twips, 1890, 630, 600);
+    Caption(fraIntelligentMail, tr("Ser&vice type ID:"), txtServiceTypeID, twips, 180, 675);
     cboServiceType = new QComboBox(fraIntelligentMail);
     cboServiceType->setObjectName(QStringLiteral("cboServiceType"));
-    cboServiceType->setEditable(true);
-    cboServiceType->setInsertPolicy(QComboBox::NoInsert);
     cboServiceType->addItems(CommonServiceTypes());
-    cboServiceType->setGeometry(twips.Rect(1890, 630, 2745, 315));
-    Caption(fraIntelligentMail, tr("Ser&vice type ID:"), cboServiceType, twips, 180, 675);
+    cboServiceType->setGeometry(twips.Rect(2580, 630, 2055, 315));
+    cboServiceType->setCurrentIndex(-1);
+    connect(cboServiceType, &QComboBox::activated, this, [this](int index) {
+        txtServiceTypeID->setText(CommonServiceTypes().value(index).left(3));
+    });
     txtMailerID = DigitsBox(fraIntelligentMail, "txtMailerID", 9, twips, 1890, 990, 1200);
     Caption(fraIntelligentMail, tr("&Mailer ID:"), txtMailerID, twips, 180, 1035);
     txtSerialNumber = DigitsBox(fraIntelligentMail, "txtSerialNumber", 9, twips, 1890, 1350, 1200);
@@ -86,7 +89,8 @@ void frmBarcode::BuildControls() {
     connect(txtPaste, &QLineEdit::textEdited, this, &frmBarcode::PasteEdited);
 
     SetAccessibleName(txtBarcodeID, tr("Barcode ID"));
-    SetAccessibleName(cboServiceType, tr("Service type ID"));
+    SetAccessibleName(txtServiceTypeID, tr("Service type ID"));
+    SetAccessibleName(cboServiceType, tr("Common service types"));
     SetAccessibleName(txtMailerID, tr("Mailer ID"));
     SetAccessibleName(txtSerialNumber, tr("Serial number"));
     SetAccessibleName(txtPaste, tr("Paste a tracking code"));
@@ -99,7 +103,8 @@ void frmBarcode::BuildControls() {
 
     setTabOrder(optBarcodeKind[0], optBarcodeKind[1]);
     setTabOrder(optBarcodeKind[1], txtBarcodeID);
-    setTabOrder(txtBarcodeID, cboServiceType);
+    setTabOrder(txtBarcodeID, txtServiceTypeID);
+    setTabOrder(txtServiceTypeID, cboServiceType);
     setTabOrder(cboServiceType, txtMailerID);
     setTabOrder(txtMailerID, txtSerialNumber);
     setTabOrder(txtSerialNumber, txtPaste);
@@ -111,7 +116,7 @@ void frmBarcode::SetFormValues() {
     optBarcodeKind[Barcode.BarcodeKind == BarcodeSettings::kIntelligentMail ? 1 : 0]->setChecked(
         true);
     txtBarcodeID->setText(Barcode.BarcodeID);
-    cboServiceType->setEditText(Barcode.ServiceTypeID);
+    txtServiceTypeID->setText(Barcode.ServiceTypeID);
     txtMailerID->setText(Barcode.MailerID);
     // An unreadable stored serial shows empty: the user must give one.
     txtSerialNumber->setText(Barcode.SerialNumber < 0 ? QString()
@@ -125,7 +130,7 @@ void frmBarcode::PasteEdited(const QString& text) {
         return;
     }
     txtBarcodeID->setText(pasted->Fields.BarcodeID);
-    cboServiceType->setEditText(pasted->Fields.ServiceTypeID);
+    txtServiceTypeID->setText(pasted->Fields.ServiceTypeID);
     txtMailerID->setText(pasted->Fields.MailerID);
     txtSerialNumber->setText(QString::number(pasted->Fields.SerialNumber));
     optBarcodeKind[1]->setChecked(true);
@@ -143,8 +148,7 @@ void frmBarcode::OKClick() {
     fields.BarcodeKind = optBarcodeKind[1]->isChecked() ? BarcodeSettings::kIntelligentMail
                                                         : BarcodeSettings::kPostnet;
     fields.BarcodeID = txtBarcodeID->text();
-    // A listed entry starts with its code; a typed one is the code alone.
-    fields.ServiceTypeID = cboServiceType->currentText().section(u' ', 0, 0);
+    fields.ServiceTypeID = txtServiceTypeID->text();
     fields.MailerID = txtMailerID->text();
     bool serialOk = false;
     fields.SerialNumber = txtSerialNumber->text().toInt(&serialOk);
@@ -165,7 +169,7 @@ void frmBarcode::OKClick() {
         checked.MailerID = QStringLiteral("000000");
     }
     if (const std::optional<FieldProblem> problem = envelopebarcode::CheckFields(checked)) {
-        QWidget* const boxes[] = {txtBarcodeID, cboServiceType, txtMailerID, txtSerialNumber};
+        QWidget* const boxes[] = {txtBarcodeID, txtServiceTypeID, txtMailerID, txtSerialNumber};
         Refuse(problem->Message, boxes[int(problem->Which)]);
         return;
     }

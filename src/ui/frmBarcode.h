@@ -27,6 +27,8 @@ public:
     QList<QRadioButton*> optBarcodeKind; // 0 POSTNET, 1 Intelligent Mail
     QGroupBox* fraIntelligentMail = nullptr;
     QLineEdit* txtBarcodeID = nullptr;
+    QLineEdit* txtServiceTypeID = nullptr;
+    // A few common service types; choosing one puts its code in txtServiceTypeID.
     QComboBox* cboServiceType = nullptr;
     QLineEdit* txtMailerID = nullptr;
     QLineEdit* txtSerialNumber = nullptr;

@@ -33,7 +33,7 @@ TEST_F(BarcodeDialogTest, ShowsTheSettingsAndOkKeepsThem) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Barcode"));
     EXPECT_TRUE(dialog.optBarcodeKind[1]->isChecked());
     EXPECT_EQ(dialog.txtBarcodeID->text(), QStringLiteral("00"));
-    EXPECT_EQ(dialog.cboServiceType->currentText(), QStringLiteral("040"));
+    EXPECT_EQ(dialog.txtServiceTypeID->text(), QStringLiteral("040"));
     EXPECT_EQ(dialog.txtMailerID->text(), QStringLiteral("012345"));
     EXPECT_EQ(dialog.txtSerialNumber->text(), QStringLiteral("42"));
     dialog.cmdOK->click();
@@ -44,7 +44,12 @@ TEST_F(BarcodeDialogTest, ShowsTheSettingsAndOkKeepsThem) {
 
 TEST_F(BarcodeDialogTest, PostnetAndAListedServiceTypeAreTakenAndCancelKeepsNothing) {
     dialog.optBarcodeKind[0]->setChecked(true);
-    dialog.cboServiceType->setCurrentIndex(2);
+    // Choosing a listed service type puts its code in the box.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(dialog.cboServiceType, Qt::Key_Down);
+    }
+    EXPECT_EQ(dialog.cboServiceType->currentIndex(), 2);
+    EXPECT_EQ(dialog.txtServiceTypeID->text(), QStringLiteral("702"));
     dialog.cmdOK->click();
     EXPECT_FALSE(dialog.Canceled);
     EXPECT_EQ(dialog.Barcode.BarcodeKind, BarcodeSettings::kPostnet);
@@ -67,7 +72,7 @@ TEST_F(BarcodeDialogTest, WithoutAMailerIdTheFieldsAreKept) {
 
 struct RefusedCase {
     const char* what;
-    QLineEdit* frmBarcode::*box; // null: the service type
+    QLineEdit* frmBarcode::*box;
     const char* text;
     const char* field; // the message names it
 };
@@ -78,15 +83,8 @@ class BarcodeDialogRefusalTest : public BarcodeDialogTest,
 TEST_P(BarcodeDialogRefusalTest, NamesTheFieldAndPutsTheFocusOnIt) {
     const RefusedCase& c = GetParam();
     dialog.show();
-    QWidget* field = nullptr;
-    if (c.box) {
-        QLineEdit* box = dialog.*(c.box);
-        box->setText(QString::fromLatin1(c.text));
-        field = box;
-    } else {
-        dialog.cboServiceType->setEditText(QString::fromLatin1(c.text));
-        field = dialog.cboServiceType;
-    }
+    QLineEdit* field = dialog.*(c.box);
+    field->setText(QString::fromLatin1(c.text));
     dialog.txtBarcodeID->setFocus();
     dialog.cmdOK->click();
     EXPECT_TRUE(dialog.Canceled);
@@ -94,9 +92,7 @@ TEST_P(BarcodeDialogRefusalTest, NamesTheFieldAndPutsTheFocusOnIt) {
     ASSERT_EQ(prompts.infos.size(), 1);
     EXPECT_TRUE(prompts.infos.first().contains(QString::fromLatin1(c.field)))
         << prompts.infos.first().toStdString();
-    QWidget* focus = dialog.focusWidget();
-    EXPECT_TRUE(focus == field || (focus && field->isAncestorOf(focus)))
-        << (focus ? focus->objectName().toStdString() : "none");
+    EXPECT_EQ(dialog.focusWidget(), field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"BarcodeIdSecondDigit", &frmBarcode::txtBarcodeID, "05", "barcode ID"},
         RefusedCase{"BarcodeIdOneDigit", &frmBarcode::txtBarcodeID, "1", "barcode ID"},
-        RefusedCase{"ServiceTwoDigits", nullptr, "70", "service type ID"},
+        RefusedCase{"ServiceTwoDigits", &frmBarcode::txtServiceTypeID, "70", "service type ID"},
         RefusedCase{"MailerFiveDigits", &frmBarcode::txtMailerID, "12345", "mailer ID"},
         RefusedCase{"MailerNineBelow900000000", &frmBarcode::txtMailerID, "123456789", "mailer ID"},
         RefusedCase{"SerialEmpty", &frmBarcode::txtSerialNumber, "", "serial number"},
@@ -129,7 +125,7 @@ TEST_F(BarcodeDialogTest, APastedTrackingCodeIsSplitIntoTheFields) {
     QTest::keyClicks(dialog.txtPaste, QStringLiteral("01 040 912345678 000077-62704"));
     EXPECT_TRUE(dialog.optBarcodeKind[1]->isChecked());
     EXPECT_EQ(dialog.txtBarcodeID->text(), QStringLiteral("01"));
-    EXPECT_EQ(dialog.cboServiceType->currentText(), QStringLiteral("040"));
+    EXPECT_EQ(dialog.txtServiceTypeID->text(), QStringLiteral("040"));
     EXPECT_EQ(dialog.txtMailerID->text(), QStringLiteral("912345678"));
     EXPECT_EQ(dialog.txtSerialNumber->text(), QStringLiteral("77"));
     dialog.cmdOK->click();
