@@ -74,6 +74,7 @@ void frmBarcode::BuildControls() {
     cboServiceType->addItems(CommonServiceTypes());
     cboServiceType->setGeometry(twips.Rect(2580, 630, 2055, 315));
     cboServiceType->setCurrentIndex(-1);
+    cboServiceType->setPlaceholderText(tr("Common types"));
     connect(cboServiceType, &QComboBox::activated, this, [this](int index) {
         txtServiceTypeID->setText(CommonServiceTypes().value(index).left(3));
     });
