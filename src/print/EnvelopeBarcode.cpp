@@ -157,16 +157,17 @@ double DrawIntelligentMailBarcode(Printer& printer, double x, double y, const QS
     printer.SetDrawWidth(1);
     // Every bar is centred on the tracker's middle line; ascenders reach the top of a full bar
     // and descenders its bottom.
+    const double bottom = y + kImbFullHeight;
     const double trackerTop = y + (kImbFullHeight - kImbTrackerHeight) / 2;
     const double trackerBottom = trackerTop + kImbTrackerHeight;
-    const double bottom = y + kImbFullHeight;
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const QChar bar = bars.at(i);
         const bool up = bar == intelligentmail::kFull || bar == intelligentmail::kAscender;
         const bool down = bar == intelligentmail::kFull || bar == intelligentmail::kDescender;
         const double left = x + double(i) * kImbPitch;
-        printer.Line(float(left), float(up ? y : trackerTop), float(left + kImbBarWidth),
-                     float(down ? bottom : trackerBottom));
+        const double top = up ? y : down ? bottom - kImbHalfHeight : trackerTop;
+        const double foot = down ? bottom : up ? y + kImbHalfHeight : trackerBottom;
+        printer.Line(float(left), float(top), float(left + kImbBarWidth), float(foot));
     }
     return bottom + kImbGapBelowBars;
 }

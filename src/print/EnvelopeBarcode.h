@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Units.h"
 #include "settings/BarcodeSettings.h"
 
 #include <QString>
@@ -15,17 +16,14 @@ namespace envelopebarcode {
 // Intelligent Mail bar geometry in twips, at the nominal sizes: bars 0.020 in wide at 22 to
 // the inch, full bars 0.145 in high, trackers 0.048 in, ascenders and descenders halfway
 // between (0.0965 in), all centred on one line.
-inline constexpr double kImbBarWidth = 28.8;
-inline constexpr double kImbPitch = 1440.0 / 22.0;
-inline constexpr double kImbFullHeight = 208.8;
-inline constexpr double kImbTrackerHeight = 69.12;
+inline constexpr double kImbBarWidth = units::InchesToTwips(0.020);
+inline constexpr double kImbPitch = units::InchesToTwips(1.0 / 22.0);
+inline constexpr double kImbFullHeight = units::InchesToTwips(0.145);
+inline constexpr double kImbTrackerHeight = units::InchesToTwips(0.048);
 inline constexpr double kImbHalfHeight = (kImbFullHeight + kImbTrackerHeight) / 2;
 // From the bars' bottom to the address, as under POSTNET: 0.1 in, inside the 0.028 to 0.625
 // in that the postal service allows.
-inline constexpr double kImbGapBelowBars = 144.0;
-// Left and right of the bars nothing may be printed for 0.125 in, above and below 0.028 in.
-inline constexpr double kImbSideClearZone = 180.0;
-inline constexpr double kImbEndClearZone = 40.32;
+inline constexpr double kImbGapBelowBars = units::InchesToTwips(0.1);
 
 struct EnvelopeBarcode {
     enum class Kind { None, Postnet, IntelligentMail };
