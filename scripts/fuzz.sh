@@ -12,7 +12,7 @@ ROOT=$(pwd)
 SECONDS_EACH="${1:-${FUZZ_SECONDS:-60}}"
 BUILD_DIR="${PLIMBO_FUZZ_BUILD_DIR:-build-fuzz}"
 TARGETS=(${FUZZ_TARGETS:-fuzz_envelope_store fuzz_label_store fuzz_favorites_store
-  fuzz_settings_ini fuzz_conversions fuzz_postnet fuzz_label_templates})
+  fuzz_settings_ini fuzz_conversions fuzz_postnet fuzz_intelligent_mail fuzz_label_templates})
 
 bash scripts/install-deps.sh >/dev/null
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \

@@ -7,6 +7,7 @@
 #include "print/PaperSources.h"
 #include "print/PrintError.h"
 #include "print/Printer.h"
+#include "settings/basINI.h"
 #include "store/StoreLimits.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -240,6 +241,13 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     if (run.withoutBarcode > 0) {
         notes =
             QStringLiteral("; %1 without a barcode (no ZIP code found)").arg(run.withoutBarcode);
+    }
+    if (run.intelligentMail > 0) {
+        const qint32 next = run.firstSerialNumber + run.intelligentMail;
+        basINI::StoreSerialNumber(next);
+        notes += QStringLiteral("; Intelligent Mail serial numbers %1 to %2")
+                     .arg(run.firstSerialNumber)
+                     .arg(next - 1);
     }
     return QStringLiteral("Printed %1 (%2) %3%4%5")
         .arg(Count(run.envelopes, "envelope", "envelopes"), state.CurrentEnvelopeType.Name, where,

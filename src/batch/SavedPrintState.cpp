@@ -46,6 +46,7 @@ MainWindowState Load(const QString& defaultPrinter) {
     state.ReturnAddressFont = basINI::ReadFontSpec(QStringLiteral("ReturnAddressFont"));
     state.DeliveryAddressFont = basINI::ReadFontSpec(QStringLiteral("DeliveryAddressFont"));
     state.LabelAddressFont = basINI::ReadFontSpec(QStringLiteral("LabelAddressFont"));
+    state.Barcode = basINI::ReadBarcodeSettings();
     return state;
 }
 

@@ -1,6 +1,6 @@
+#include "EnvelopeBarcode.h"
 #include "FeedMethod.h"
 #include "JobDrawing.h"
-#include "PostnetGenerator.h"
 #include "PrintJobs.h"
 
 namespace {
@@ -8,19 +8,35 @@ namespace {
 const QString kNoZipQuestion =
     QStringLiteral("You have barcode printing enabled but a valid zip code was not found in the "
                    "address.  Do you want to print this envelope without a barcode?");
+const QString kWithoutBarcodeQuestion =
+    QStringLiteral("  Do you want to print this envelope without a barcode?");
+const QString kNoIntelligentMail = QStringLiteral(
+    "You have barcode printing enabled but the Intelligent Mail barcode cannot be printed: ");
 
 } // namespace
 
 void PrintJobs::EnvelopePrint() {
-    using namespace basPostnetGenerator;
+    using envelopebarcode::EnvelopeBarcode;
     try {
         // Acts on whichever printer is current before this job selects its own.
         SetHighPrintQuality();
 
-        QString pattern;
+        EnvelopeBarcode barcode;
         if (state_.PrintBarcode) {
-            pattern = PostnetBarPattern(PostnetDigits(state_.DeliveryAddress));
-            if (pattern.isEmpty() && prompts_.AskYesNo(kNoZipQuestion) != UserPrompts::kYes) {
+            if (state_.Barcode.BarcodeKind == BarcodeSettings::kIntelligentMail) {
+                TakeStoredSerialNumber();
+                // A wrong barcode is worse than none: without valid fields there is no barcode.
+                if (const auto problem = envelopebarcode::CheckFields(state_.Barcode)) {
+                    if (prompts_.AskYesNo(kNoIntelligentMail + problem->Message +
+                                          kWithoutBarcodeQuestion) != UserPrompts::kYes) {
+                        return;
+                    }
+                }
+            }
+            barcode = envelopebarcode::BarcodeFor(state_.Barcode, state_.DeliveryAddress);
+            if (barcode.IsEmpty() &&
+                state_.Barcode.BarcodeKind != BarcodeSettings::kIntelligentMail &&
+                prompts_.AskYesNo(kNoZipQuestion) != UserPrompts::kYes) {
                 return;
             }
         }
@@ -38,9 +54,13 @@ void PrintJobs::EnvelopePrint() {
             printer->SetPaperBin(qint16(*bin));
         }
 
-        jobdrawing::DrawEnvelope(*printer, state_, *placement, pattern);
+        jobdrawing::DrawEnvelope(*printer, state_, *placement, barcode);
 
         printer->EndDoc();
+        if (state_.PrintBarcode && barcode.BarKind == EnvelopeBarcode::Kind::IntelligentMail) {
+            ++state_.Barcode.SerialNumber;
+            host_.StoreSerialNumber(state_.Barcode.SerialNumber);
+        }
         PlaySound();
     } catch (const std::exception& error) {
         // No EndDoc: the backend drops what was drawn instead of sending half an envelope.

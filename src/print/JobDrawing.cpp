@@ -1,7 +1,6 @@
 #include "JobDrawing.h"
 
 #include "LabelGrid.h"
-#include "PostnetGenerator.h"
 #include "PrintSteps.h"
 
 namespace jobdrawing {
@@ -17,8 +16,8 @@ void Tell(PrintPartObserver* observer, PrintPart part) {
 } // namespace
 
 void DrawEnvelope(Printer& printer, const MainWindowState& state,
-                  const feed::FeedPlacement& placement, const QString& pattern,
-                  PrintPartObserver* observer) {
+                  const feed::FeedPlacement& placement,
+                  const envelopebarcode::EnvelopeBarcode& barcode, PrintPartObserver* observer) {
     const EnvelopeType& envelope = state.CurrentEnvelopeType;
     if (state.PrintReturn) {
         Tell(observer, PrintPart::ReturnAddress);
@@ -36,9 +35,9 @@ void DrawEnvelope(Printer& printer, const MainWindowState& state,
     feed::PageOrigin origin =
         feed::BlockOrigin(placement, printer.Width(), printer.Height(), envelope,
                           envelope.DeliveryLeft, envelope.DeliveryTop);
-    if (state.PrintBarcode && !pattern.isEmpty()) {
+    if (state.PrintBarcode && !barcode.IsEmpty()) {
         Tell(observer, PrintPart::Barcode);
-        origin.Y = basPostnetGenerator::DrawPostnetBarcode(printer, origin.X, origin.Y, pattern);
+        origin.Y = envelopebarcode::DrawBarcode(printer, origin.X, origin.Y, barcode);
     }
     Tell(observer, PrintPart::DeliveryAddress);
     printsteps::PrintLines(printer, lines, origin.X, origin.Y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnvelopeBarcode.h"
 #include "FeedMethod.h"
 #include "MainWindowState.h"
 #include "PrintParts.h"
@@ -9,10 +10,11 @@
 // print with it, and the print preview runs it on a picture, so the two cannot differ.
 namespace jobdrawing {
 
-// The return address (when PrintReturn is on), the barcode (when pattern is not empty) and
-// the delivery address, placed by the envelope type and the feed method.
+// The return address (when PrintReturn is on), the barcode (when PrintBarcode is on and it is
+// not empty) and the delivery address, placed by the envelope type and the feed method.
 void DrawEnvelope(Printer& printer, const MainWindowState& state,
-                  const feed::FeedPlacement& placement, const QString& pattern,
+                  const feed::FeedPlacement& placement,
+                  const envelopebarcode::EnvelopeBarcode& barcode,
                   PrintPartObserver* observer = nullptr);
 
 // The label font, and twips as the scale.

@@ -1,8 +1,9 @@
 #include "ListPrint.h"
 
+#include "EnvelopeBarcode.h"
 #include "FeedMethod.h"
+#include "JobDrawing.h"
 #include "LabelGrid.h"
-#include "PostnetGenerator.h"
 #include "PrintError.h"
 #include "PrintSteps.h"
 
@@ -42,12 +43,27 @@ LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStri
 
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                            const QStringList& addresses, std::optional<int> paperBin) {
-    using namespace basPostnetGenerator;
-    const EnvelopeType& envelope = state.CurrentEnvelopeType;
     const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state.FeedMethod);
     if (!placement) {
         throw PrintError(QStringLiteral("The feed method ") + QString::number(state.FeedMethod) +
                          QStringLiteral(" is not one of 0 to 11."));
+    }
+    const bool intelligentMail =
+        state.PrintBarcode && state.Barcode.BarcodeKind == BarcodeSettings::kIntelligentMail;
+    if (intelligentMail) {
+        // Nobody is there to ask: a run that cannot carry the barcode it was set up for stops.
+        if (const auto problem = envelopebarcode::CheckFields(state.Barcode)) {
+            throw PrintError(problem->Message);
+        }
+        const qint32 last = envelopebarcode::LastSerialNumber(state.Barcode.MailerID);
+        if (!addresses.isEmpty() &&
+            qint64(state.Barcode.SerialNumber) + addresses.size() - 1 > last) {
+            throw PrintError(QStringLiteral("The serial numbers from %1 to %2 do not last for %3 "
+                                            "envelopes.")
+                                 .arg(state.Barcode.SerialNumber)
+                                 .arg(last)
+                                 .arg(addresses.size()));
+        }
     }
     printer.SetPrintQuality(Printer::kHighQuality);
     printer.SetOrientation(placement->Orientation);
@@ -55,35 +71,27 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
         printer.SetPaperBin(qint16(*paperBin));
     }
     printer.SetScaleMode(Printer::kScaleTwips);
-    const AddressLines returnLines = basGlobal::SplitLines(state.ReturnAddress);
-    const feed::PageOrigin returnOrigin =
-        feed::BlockOrigin(*placement, printer.Width(), printer.Height(), envelope,
-                          envelope.ReturnLeft, envelope.ReturnTop);
-    const feed::PageOrigin deliveryOrigin =
-        feed::BlockOrigin(*placement, printer.Width(), printer.Height(), envelope,
-                          envelope.DeliveryLeft, envelope.DeliveryTop);
 
     EnvelopeRun run;
+    run.firstSerialNumber = state.Barcode.SerialNumber;
+    MainWindowState piece = state;
     for (qsizetype i = 0; i < addresses.size(); ++i) {
         if (i > 0) {
             printer.NewPage();
         }
-        if (state.PrintReturn) {
-            printsteps::ApplyFont(printer, state.ReturnAddressFont);
-            printsteps::PrintLines(printer, returnLines, returnOrigin.X, returnOrigin.Y);
-        }
-        printsteps::ApplyFont(printer, state.DeliveryAddressFont);
-        double y = deliveryOrigin.Y;
+        piece.DeliveryAddress = addresses.at(i);
+        envelopebarcode::EnvelopeBarcode barcode;
         if (state.PrintBarcode) {
-            const QString pattern = PostnetBarPattern(PostnetDigits(addresses.at(i)));
-            if (pattern.isEmpty()) {
+            barcode = envelopebarcode::BarcodeFor(piece.Barcode, piece.DeliveryAddress);
+            if (barcode.IsEmpty()) {
                 ++run.withoutBarcode;
-            } else {
-                y = DrawPostnetBarcode(printer, deliveryOrigin.X, y, pattern);
             }
         }
-        printsteps::PrintLines(printer, basGlobal::SplitLines(addresses.at(i)), deliveryOrigin.X,
-                               y);
+        jobdrawing::DrawEnvelope(printer, piece, *placement, barcode);
+        if (barcode.BarKind == envelopebarcode::EnvelopeBarcode::Kind::IntelligentMail) {
+            ++piece.Barcode.SerialNumber;
+            ++run.intelligentMail;
+        }
         ++run.envelopes;
     }
     printer.EndDoc();

@@ -27,13 +27,20 @@ LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStri
 struct EnvelopeRun {
     int envelopes = 0;
     // Envelopes printed without a barcode because their address ends in no valid ZIP
-    // (only counted with PrintBarcode on).
+    // (only counted with PrintBarcode on and POSTNET chosen).
     int withoutBarcode = 0;
+    // Envelopes that carry an Intelligent Mail barcode, with serial numbers counting up from
+    // firstSerialNumber.
+    int intelligentMail = 0;
+    qint32 firstSerialNumber = 0;
 };
 
-// One envelope per address, each on its own page, as the window prints one: the return
-// address when PrintReturn is on, the barcode when PrintBarcode is on and the address has
-// a ZIP, placed by CurrentEnvelopeType and FeedMethod, fed from paperBin when given.
+// One envelope per address, each on its own page, drawn as the window draws one: the return
+// address when PrintReturn is on, the barcode when PrintBarcode is on (POSTNET when the
+// address has a ZIP; the Intelligent Mail barcode with the serial number counting up by one
+// an envelope), placed by CurrentEnvelopeType and FeedMethod, fed from paperBin when given.
+// Intelligent Mail fields that do not check, or serial numbers that would run out during the
+// run, stop it before anything is drawn.
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                            const QStringList& addresses, std::optional<int> paperBin);
 

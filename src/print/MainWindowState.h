@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/BarcodeSettings.h"
 #include "settings/FontSpec.h"
 #include "store/EnvelopeType.h"
 #include "store/LabelType.h"
@@ -33,6 +34,7 @@ struct MainWindowState {
     LabelType CurrentLabelType;       // Name empty when no type is selected
     EnvelopeType CurrentEnvelopeType; // Name empty when no type is selected
     qint16 CurrTab = 0;               // 1 Envelopes, 2 Labels, 3 Options
+    BarcodeSettings Barcode;          // what Print Barcode prints; its serial counts pieces
 
     friend bool operator==(const MainWindowState&, const MainWindowState&) = default;
 };

@@ -17,43 +17,44 @@ constexpr int kExtensionLength = 4;
 const char* const kDigitCodes[10] = {"||...", "...||", "..|.|", "..||.", ".|..|",
                                      ".|.|.", ".||..", "|...|", "|..|.", "|.|.."};
 
-QString ZipDigitsOf(const QString& candidate) {
-    if (candidate.size() == kZipLength) {
-        return IsAllDigits(candidate) ? candidate : QString();
+} // namespace
+
+QString LastAddressWord(const QString& address) {
+    QString text = address;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+
+    // Only the space character is trimmed: a tab next to the ZIP keeps it invalid.
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ') {
+        ++begin;
     }
-    if (candidate.size() == kZipPlus4Length) {
-        const QString zip = candidate.left(kZipLength);
-        const QString extension = candidate.right(kExtensionLength);
-        if (IsAllDigits(zip) && IsAllDigits(extension) && candidate.at(kZipLength) == u'-') {
+    while (end > begin && text.at(end - 1) == u' ') {
+        --end;
+    }
+    const QStringList words = text.mid(begin, end - begin).split(u' ', Qt::KeepEmptyParts);
+    return words.size() >= 2 ? words.last() : QString();
+}
+
+QString ZipDigitsOf(const QString& word) {
+    if (word.size() == kZipLength) {
+        return IsAllDigits(word) ? word : QString();
+    }
+    if (word.size() == kZipPlus4Length) {
+        const QString zip = word.left(kZipLength);
+        const QString extension = word.right(kExtensionLength);
+        if (IsAllDigits(zip) && IsAllDigits(extension) && word.at(kZipLength) == u'-') {
             return zip + extension;
         }
     }
     return {};
 }
 
-} // namespace
-
 QString PostnetDigits(const QString& address) {
     try {
-        QString text = address;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        text.replace(u'\r', u' ');
-        text.replace(u'\n', u' ');
-
-        // Only the space character is trimmed: a tab next to the ZIP keeps it invalid.
-        qsizetype begin = 0;
-        qsizetype end = text.size();
-        while (begin < end && text.at(begin) == u' ') {
-            ++begin;
-        }
-        while (end > begin && text.at(end - 1) == u' ') {
-            --end;
-        }
-        const QStringList words = text.mid(begin, end - begin).split(u' ', Qt::KeepEmptyParts);
-
-        // A lone word is not taken for a ZIP: an address needs more than its ZIP code.
-        const QString candidate = words.size() >= 2 ? words.last() : QString();
-        const QString zip = ZipDigitsOf(candidate);
+        const QString zip = ZipDigitsOf(LastAddressWord(address));
         if (zip.isEmpty()) {
             return {};
         }

@@ -15,6 +15,14 @@ inline constexpr double kHalfBarTop = 108.0; // below the top of a full bar
 inline constexpr double kBarGap = 43.2;
 inline constexpr double kGapBelowBars = 144.0; // from the bars' bottom to the address
 
+// The last space-separated word of the address (its lines joined by spaces, spaces around the
+// whole removed), or empty when the address has fewer than two words: an address needs more
+// than its ZIP code.
+QString LastAddressWord(const QString& address);
+
+// The ZIP digits of a word: its 5 digits, or the 9 digits of 12345-6789; empty otherwise.
+QString ZipDigitsOf(const QString& word);
+
 // The ZIP (5 digits) or ZIP+4 (9 digits, dash removed) that ends the address, followed by
 // its check digit; empty when the last of at least two words is no valid ZIP. Never fails.
 QString PostnetDigits(const QString& address);

@@ -27,4 +27,9 @@ public:
     virtual std::optional<int> SelectedPaperBin() const = 0;
     // Stores the label type back into the label type store (by its ID).
     virtual void UpdateLabelType(const LabelType& type) = 0;
+    // The serial number of the next Intelligent Mail piece as stored now (a list command may
+    // have printed pieces since the window read it); held when none is stored.
+    virtual qint32 StoredSerialNumber(qint32 held) const = 0;
+    // Keeps the serial number of the next piece at once, so no later piece repeats one.
+    virtual void StoreSerialNumber(qint32 next) = 0;
 };

@@ -45,6 +45,8 @@ void PrintJobs::PrintClick() {
     try {
         host_.GetControlValues();
         if (state_.CurrTab == tabs::kEnvelopes) {
+            // The picture shows the serial number the envelope will carry.
+            TakeStoredSerialNumber();
             if (state_.ConfirmPrint &&
                 !Confirmed(kConfirmEnvelope, EnvelopePreview(), EnvelopeRefusal())) {
                 return;
@@ -82,6 +84,10 @@ bool PrintJobs::Confirmed(const QString& question, const PrintPreview& preview,
     const int answer = confirmation_ != nullptr ? confirmation_->Confirm(question, preview)
                                                 : prompts_.AskYesNo(question);
     return answer == UserPrompts::kYes;
+}
+
+void PrintJobs::TakeStoredSerialNumber() {
+    state_.Barcode.SerialNumber = host_.StoredSerialNumber(state_.Barcode.SerialNumber);
 }
 
 void PrintJobs::SetHighPrintQuality() {

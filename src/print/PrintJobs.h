@@ -72,6 +72,8 @@ private:
     // print is not asked about: the confirmation (or a message) says why, and it is refused.
     bool Confirmed(const QString& question, const PrintPreview& preview,
                    const std::optional<Refusal>& refusal);
+    // The Intelligent Mail serial number as stored now, into the state.
+    void TakeStoredSerialNumber();
     // The entry named exactly deviceName, as SelectPrinter finds it.
     std::optional<int> PrinterIndex(const QString& deviceName) const;
 

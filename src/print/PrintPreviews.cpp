@@ -1,7 +1,6 @@
 #include "FeedMethod.h"
 #include "JobDrawing.h"
 #include "LabelGrid.h"
-#include "PostnetGenerator.h"
 #include "PrintJobs.h"
 #include "core/Units.h"
 
@@ -29,15 +28,15 @@ PrintPreview PrintJobs::EnvelopePreview() const {
     preview.Paper = printers_.PaperTwips(*index);
     preview.Orientation = placement->Orientation;
 
-    // Without a valid ZIP the job asks whether to go on without a barcode: shown without.
-    QString pattern;
+    // Without a valid ZIP (or valid Intelligent Mail fields) the job asks whether to go on
+    // without a barcode: shown without.
+    envelopebarcode::EnvelopeBarcode barcode;
     if (state_.PrintBarcode) {
-        using namespace basPostnetGenerator;
-        pattern = PostnetBarPattern(PostnetDigits(state_.DeliveryAddress));
+        barcode = envelopebarcode::BarcodeFor(state_.Barcode, state_.DeliveryAddress);
     }
-    preview.Draw = [state = state_, place = *placement, pattern](Printer& printer,
+    preview.Draw = [state = state_, place = *placement, barcode](Printer& printer,
                                                                  PrintPartObserver* observer) {
-        jobdrawing::DrawEnvelope(printer, state, place, pattern, observer);
+        jobdrawing::DrawEnvelope(printer, state, place, barcode, observer);
     };
 
     const QSize page = InOrientation(preview.Paper, preview.Orientation);

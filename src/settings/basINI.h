@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a caller of the settings file needs, in one include.
+#include "BarcodeSettings.h"
 #include "FontSpec.h"
 #include "FontSpecSettings.h"
 #include "PlacedWindow.h"

@@ -11,6 +11,7 @@
 #include "core/AppInfo.h"
 #include "core/ListUtil.h"
 #include "core/UserPrompts.h"
+#include "frmBarcode.h"
 #include "print/PaperSources.h"
 #include "print/PrintJobs.h"
 #include "print/PrintedSound.h"
@@ -177,6 +178,7 @@ void frmMain::ConnectHandlers() {
     connect(cmdLabelFont, &QPushButton::clicked, this,
             [this] { FontClick(state_.LabelAddressFont, txtLabelAddress); });
     connect(cmdEnvelopeNew, &QPushButton::clicked, this, [this] { EnvelopeNewClick(); });
+    connect(cmdBarcode, &QPushButton::clicked, this, [this] { BarcodeClick(); });
     connect(cmdEnvelopeChange, &QPushButton::clicked, this, [this] { EnvelopeChangeClick(); });
     connect(cmdLabelNew, &QPushButton::clicked, this, [this] { LabelNewClick(); });
     connect(cmdLabelChange, &QPushButton::clicked, this, [this] { LabelChangeClick(); });
@@ -247,6 +249,7 @@ void frmMain::LoadSettings() {
     state_.ReturnAddressFont = basINI::ReadFontSpec(QStringLiteral("ReturnAddressFont"));
     state_.DeliveryAddressFont = basINI::ReadFontSpec(QStringLiteral("DeliveryAddressFont"));
     state_.LabelAddressFont = basINI::ReadFontSpec(QStringLiteral("LabelAddressFont"));
+    state_.Barcode = basINI::ReadBarcodeSettings();
 }
 
 void frmMain::SetControlValues() {
@@ -314,6 +317,13 @@ void frmMain::SaveSettings() {
     basINI::WriteFontSpec(QStringLiteral("ReturnAddressFont"), state_.ReturnAddressFont);
     basINI::WriteFontSpec(QStringLiteral("DeliveryAddressFont"), state_.DeliveryAddressFont);
     basINI::WriteFontSpec(QStringLiteral("LabelAddressFont"), state_.LabelAddressFont);
+    // Printing keeps the serial number in the file as it goes, also from list commands run
+    // while this window is open, so the stored one is the newest.
+    const qint32 stored = basINI::ReadSerialNumber(state_.Barcode.SerialNumber);
+    if (stored != BarcodeSettings::kUnreadableSerial) {
+        state_.Barcode.SerialNumber = stored;
+    }
+    basINI::WriteBarcodeSettings(state_.Barcode);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -454,6 +464,27 @@ std::optional<int> frmMain::SelectedPaperBin() const {
 
 void frmMain::UpdateLabelType(const LabelType& type) {
     labels_->UpdateLabelType(type);
+}
+
+void frmMain::BarcodeClick() {
+    // The dialog shows the serial the next piece gets, also after a list run.
+    state_.Barcode.SerialNumber = basINI::ReadSerialNumber(state_.Barcode.SerialNumber);
+    frmBarcode dialog(state_.Barcode, services_.prompts, this);
+    dialog.exec();
+    if (dialog.Canceled) {
+        return;
+    }
+    state_.Barcode = dialog.Barcode;
+    // The stored serial is the one the next job takes, so a new one is stored at once.
+    basINI::StoreSerialNumber(state_.Barcode.SerialNumber);
+}
+
+qint32 frmMain::StoredSerialNumber(qint32 held) const {
+    return basINI::ReadSerialNumber(held);
+}
+
+void frmMain::StoreSerialNumber(qint32 next) {
+    basINI::StoreSerialNumber(next);
 }
 
 void frmMain::PrintClick() {

@@ -62,6 +62,8 @@ public:
     void SetBusyPointer(bool busy) override;
     std::optional<int> SelectedPaperBin() const override;
     void UpdateLabelType(const LabelType& type) override;
+    qint32 StoredSerialNumber(qint32 held) const override;
+    void StoreSerialNumber(qint32 next) override;
 
     // The Options page's paper-source list, rebuilt for the envelope printer.
     void FillPrinterSources();
@@ -103,6 +105,8 @@ public:
     // The Help button's commands.
     void HelpWebClick();
     void HelpAboutClick();
+    // The Options page's Barcode button: which barcode to print, and its fields.
+    void BarcodeClick();
 
     // Controls, each named by its kind prefix and its purpose (cmdPrint is the Print button).
     QPushButton* cmdPrint = nullptr;
@@ -138,6 +142,7 @@ public:
 
     ZEPCheckBox* chkConfirmPrint = nullptr;
     ZEPCheckBox* chkPreviewFonts = nullptr;
+    QPushButton* cmdBarcode = nullptr;
     QComboBox* cboLabelPrinter = nullptr;
     QList<QRadioButton*> optLabelOrientation;
     QComboBox* cboEnvelopePrinter = nullptr;

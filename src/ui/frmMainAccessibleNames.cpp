@@ -49,6 +49,7 @@ void frmMain::NameControls() {
 
         {chkConfirmPrint, "Confirm before print"},
         {chkPreviewFonts, "Preview fonts"},
+        {cmdBarcode, "Barcode options"},
         {cboLabelPrinter, "Label printer"},
         {optLabelOrientation[0], "Portrait"},
         {optLabelOrientation[1], "Landscape"},

@@ -236,6 +236,35 @@ TEST_F(ListCommandTest, EnvelopesOnePerPageWithBarcodesWhereAZipIsFound) {
     EXPECT_TRUE(laser.ended);
 }
 
+// An Intelligent Mail run: one serial number an envelope, the next one stored; a run that
+// could not carry the barcode prints nothing and stores nothing.
+TEST_F(ListCommandTest, EnvelopesWithIntelligentMailCountTheSerialUpAndStoreTheNext) {
+    basINI::WriteINI(QStringLiteral("PrintBarcode"), basINI::Flag(true));
+    basINI::WriteINI(QStringLiteral("BarcodeKind"), qint16(1));
+    basINI::WriteINI(QStringLiteral("IntelligentMail.MailerID"), QStringLiteral("123456"));
+    basINI::WriteINI(QStringLiteral("IntelligentMail.SerialNumber"), qint32(41));
+    ListRequest request;
+    request.kind = ListRequest::Kind::Envelopes;
+    request.file = ListFile("Ann\n1 A St\nAton, AA 12345\n\nBen\nAbroad\n", "list.txt");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Printed 2 envelopes (Size 10) on Office Laser; "
+                                         "Intelligent Mail serial numbers 41 to 42\n"));
+    EXPECT_EQ(basINI::ReadINI(QStringLiteral("IntelligentMail.SerialNumber"), {}),
+              QStringLiteral("43"));
+    RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
+    EXPECT_EQ(laser.Boxes().size(), 2 * 65);
+
+    basINI::WriteINI(QStringLiteral("IntelligentMail.MailerID"), QString());
+    laser.calls.clear();
+    const CommandResult refused = Run(request);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("No mailer ID"))) << refused.err.toStdString();
+    EXPECT_TRUE(laser.Boxes().isEmpty());
+    EXPECT_EQ(basINI::ReadINI(QStringLiteral("IntelligentMail.SerialNumber"), {}),
+              QStringLiteral("43"));
+}
+
 TEST_F(ListCommandTest, ImportAddsNewAddressesOnceAndKeepsTheOnesThere) {
     WriteText(paths.FavoritesDataFile, "\"2.1\"\r\n\"Ann\\nAton, 1\"\r\n");
     ListRequest request;

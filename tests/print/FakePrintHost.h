@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Logs the window side effects into a shared event list, together with the messages.
 class FakePrintHost : public PrintHost {
@@ -33,10 +34,16 @@ public:
         events_.append(QStringLiteral("UpdateLabelType"));
         stored.append(type);
     }
+    qint32 StoredSerialNumber(qint32 held) const override { return storedSerial.value_or(held); }
+    void StoreSerialNumber(qint32 next) override {
+        events_.append(QStringLiteral("StoreSerialNumber ") + QString::number(next));
+        storedSerial = next;
+    }
 
     std::optional<int> paperBin;
     std::function<void()> onGetControlValues;
     QList<LabelType> stored;
+    std::optional<qint32> storedSerial;
 
 private:
     QStringList& events_;

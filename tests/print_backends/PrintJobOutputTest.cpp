@@ -3,6 +3,7 @@
 // rules put it, on the right number of sheets, from the chosen tray.
 #include "CupsTestServer.h"
 #include "PdfOutputReader.h"
+#include "print/IntelligentMail.h"
 #include "print/PrintJobs.h"
 #include "print/cups/CupsPrinterCollection.h"
 #include "support/CupsServerPromise.h"
@@ -231,6 +232,83 @@ INSTANTIATE_TEST_SUITE_P(FeedMethods, EnvelopeJob,
                          ::testing::Values(JobCase{Route::BuiltInPdf, 1},
                                            JobCase{Route::BuiltInPdf, 4},
                                            JobCase{Route::CupsQueue, 1},
+                                           JobCase{Route::CupsQueue, 4}),
+                         CaseName);
+
+using IntelligentMailJob = PrintJobOutput;
+
+// The Intelligent Mail bars read back from the PDF: 65 shapes at the nominal place and size,
+// within the postal service's tolerances, that decode to the tracking and routing code.
+TEST_P(IntelligentMailJob, BarsReadBackFromThePdfDecodeToTheTrackingCode) {
+    const int feedMethod = GetParam().variant;
+    const bool landscape = feedMethod == 1;
+    state.EnvelopePrinter = printerName;
+    state.FeedMethod = qint16(feedMethod);
+    state.PrintBarcode = true;
+    state.DeliveryAddress =
+        QStringLiteral("Bob Receiver\r\n2 Elm Street\r\nSpringfield, IL 62704-1234-56");
+    state.DeliveryAddressFont = {QStringLiteral("Arial"), 0, 0, 12, 0, 0, 0};
+    state.Barcode.BarcodeKind = BarcodeSettings::kIntelligentMail;
+    state.Barcode.BarcodeID = QStringLiteral("00");
+    state.Barcode.ServiceTypeID = QStringLiteral("700");
+    state.Barcode.MailerID = QStringLiteral("123456");
+    state.Barcode.SerialNumber = 987;
+    state.CurrentEnvelopeType =
+        landscape
+            ? EnvelopeType{1, QStringLiteral("#10"), 4.125f, 9.5f, 4.25f, 2.0f, 0.25f, 0.25f}
+            : EnvelopeType{2, QStringLiteral("Small"), 3.625f, 6.5f, 2.75f, 1.5f, 0.25f, 0.25f};
+    jobs->EnvelopePrint();
+    ASSERT_TRUE(prompts.all.isEmpty()) << prompts.all.join(u'\n').toStdString();
+    const QString pdf = Output();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(host.storedSerial, 988);
+
+    // Delivery origins as in the test above: (8280, 6030) fed upright, (5400, 2160) wide.
+    const double x = landscape ? 8280 : 5400;
+    const double y = landscape ? 6030 : 2160;
+    const double pitch = kTwipsPerInch / 22;
+    const QRectF area = OnPaper(QRectF(Pt(x), Pt(y), Pt(65 * pitch), Pt(208.8)), landscape);
+    QList<QRectF> bars = PdfOutputReader::DarkShapes(pdf, 1, area.adjusted(-2, -2, 2, 2));
+    ASSERT_EQ(bars.size(), 65);
+    std::sort(bars.begin(), bars.end(), LeftThenTop);
+
+    const double top = Pt(y);
+    const double bottom = Pt(y + 208.8);
+    QString letters;
+    for (int i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRectF& bar = bars[i];
+        EXPECT_NEAR(bar.left(), Pt(x + i * pitch), kBarTolerancePoints);
+        const double inchesWide = bar.width() / 72;
+        const double inchesHigh = bar.height() / 72;
+        EXPECT_GE(inchesWide, 0.015);
+        EXPECT_LE(inchesWide, 0.025);
+        const bool up = qAbs(bar.top() - top) < kBarTolerancePoints;
+        const bool down = qAbs(bar.bottom() - bottom) < kBarTolerancePoints;
+        const double low = up && down ? 0.125 : up || down ? 0.082 : 0.039;
+        const double high = up && down ? 0.165 : up || down ? 0.111 : 0.057;
+        EXPECT_GE(inchesHigh, low);
+        EXPECT_LE(inchesHigh, high);
+        letters.append(up && down ? u'F' : up ? u'A' : down ? u'D' : u'T');
+    }
+    EXPECT_EQ(letters, intelligentmail::Encode(QStringLiteral("00700123456000000987"),
+                                               QStringLiteral("62704123456")));
+    const std::optional<intelligentmail::Payload> read = intelligentmail::Decode(letters);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Tracking, QStringLiteral("00700123456000000987"));
+    EXPECT_EQ(read->Routing, QStringLiteral("62704123456"));
+
+    // The first address line starts 0.1 in below the bars.
+    const QList<QRectF> deliveryInk =
+        LineInk(state.DeliveryAddressFont, state.DeliveryAddress, x, y + 208.8 + 144);
+    ExpectInkAt(pdf, 1, deliveryInk.first());
+}
+
+// The built-in printer keeps the page as drawn; the CUPS queue turns landscape pages, so it
+// is read back on a portrait feed.
+INSTANTIATE_TEST_SUITE_P(FeedMethods, IntelligentMailJob,
+                         ::testing::Values(JobCase{Route::BuiltInPdf, 1},
+                                           JobCase{Route::BuiltInPdf, 4},
                                            JobCase{Route::CupsQueue, 4}),
                          CaseName);
 

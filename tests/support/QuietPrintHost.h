@@ -17,7 +17,10 @@ public:
     void SetBusyPointer(bool /*busy*/) override {}
     std::optional<int> SelectedPaperBin() const override { return paperBin; }
     void UpdateLabelType(const LabelType& type) override { stored.append(type); }
+    qint32 StoredSerialNumber(qint32 held) const override { return storedSerial.value_or(held); }
+    void StoreSerialNumber(qint32 next) override { storedSerial = next; }
 
     std::optional<int> paperBin;
     QList<LabelType> stored;
+    std::optional<qint32> storedSerial;
 };

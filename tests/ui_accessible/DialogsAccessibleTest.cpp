@@ -8,6 +8,7 @@
 #include "ui/FontChooserDialog.h"
 #include "ui/PrintPreviewDialog.h"
 #include "ui/frmAbout.h"
+#include "ui/frmBarcode.h"
 #include "ui/frmEnvelope.h"
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
@@ -62,6 +63,16 @@ protected:
               {QAccessible::EditableText, "Columns per page"},
               {QAccessible::EditableText, "Top margin"},
               {QAccessible::ComboBox, "Standard sheet"}}},
+            {"barcode",
+             [this] { return std::make_unique<frmBarcode>(BarcodeSettings(), prompts); },
+             {{QAccessible::RadioButton, "POSTNET"},
+              {QAccessible::RadioButton, "Intelligent Mail"},
+              {QAccessible::EditableText, "Barcode ID"},
+              {QAccessible::EditableText, "Service type ID"},
+              {QAccessible::ComboBox, "Common service types"},
+              {QAccessible::EditableText, "Mailer ID"},
+              {QAccessible::EditableText, "Serial number"},
+              {QAccessible::EditableText, "Paste a tracking code"}}},
         };
     }
 
@@ -91,7 +102,7 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
     widget->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 6));
 
 // A No. 10 envelope fed upright at the left, face up, on a Letter page.
 PrintPreview EnvelopeOnLetter() {

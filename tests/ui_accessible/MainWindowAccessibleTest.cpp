@@ -94,6 +94,7 @@ TEST_F(MainWindowAccessibleTest, EveryControlHasANameOfItsOwn) {
         {QAccessible::PushButton, "New envelope type"},
         {QAccessible::PushButton, "Change label type"},
         {QAccessible::PushButton, "Help"},
+        {QAccessible::PushButton, "Barcode options"},
         {QAccessible::CheckBox, "Print return address"},
         {QAccessible::CheckBox, "Face up"},
         {QAccessible::CheckBox, "Face down"},

@@ -13,6 +13,7 @@
 #include "ui/PrintPreviewDialog.h"
 #include "ui/TwipsLayout.h"
 #include "ui/frmAbout.h"
+#include "ui/frmBarcode.h"
 #include "ui/frmEnvelope.h"
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
@@ -131,6 +132,9 @@ TEST_F(DialogLayoutTest, EachDialogKeepsItsSizeInTwipsAndNoControlOverlapsOrIsCu
         {"label type",
          [&] { return std::make_unique<frmLabel>(labels, prompts, shell); },
          {6660, 2760}},
+        {"barcode",
+         [&] { return std::make_unique<frmBarcode>(BarcodeSettings(), prompts); },
+         {6525, 3000}},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);

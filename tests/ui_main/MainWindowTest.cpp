@@ -93,6 +93,37 @@ TEST_F(MainWindowTest, EmptyTypeListsSayHowToMakeATypeAndStoreNothing) {
     EXPECT_EQ(Setting("LabelName"), QString());
 }
 
+// A file written before the barcode settings existed keeps its keys and their order; the new
+// keys come after them. A serial stored while the window is open (by a list run) is kept.
+TEST_F(MainWindowTest, BarcodeSettingsGoAfterTheKeysAlreadyThereAndRoundTrip) {
+    WriteSettings("LabelAddressFont.Forecolor=0\r\nCurrTab=3\r\nPrintBarcode=-1\r\n");
+    {
+        frmMain& w = Open();
+        EXPECT_EQ(w.State().Barcode, BarcodeSettings());
+        w.State().Barcode.BarcodeKind = BarcodeSettings::kIntelligentMail;
+        w.State().Barcode.MailerID = QStringLiteral("012345");
+        w.State().Barcode.SerialNumber = 42;
+        Close();
+    }
+    const QStringList keys = SettingsKeys();
+    ASSERT_GE(keys.size(), 8);
+    EXPECT_EQ(keys.mid(0, 3),
+              (QStringList{"LabelAddressFont.Forecolor", "CurrTab", "PrintBarcode"}));
+    EXPECT_EQ(
+        keys.mid(keys.size() - 5),
+        (QStringList{"BarcodeKind", "IntelligentMail.BarcodeID", "IntelligentMail.ServiceTypeID",
+                     "IntelligentMail.MailerID", "IntelligentMail.SerialNumber"}));
+    {
+        frmMain& w = Open();
+        EXPECT_EQ(w.State().Barcode.BarcodeKind, BarcodeSettings::kIntelligentMail);
+        EXPECT_EQ(w.State().Barcode.MailerID, QStringLiteral("012345"));
+        EXPECT_EQ(w.State().Barcode.SerialNumber, 42);
+        basINI::WriteINI(QStringLiteral("IntelligentMail.SerialNumber"), qint32(50));
+        Close();
+    }
+    EXPECT_EQ(Setting("IntelligentMail.SerialNumber"), QStringLiteral("50"));
+}
+
 TEST_F(MainWindowTest, SettingsRoundTripInKeyOrder) {
     WriteEnvelopeTypes(
         "\"Monarch\",3.875,7.5,3.5,2,0.25,0.25\r\n\"No. 10\",4.125,9.5,4.25,2,0.25,0.25\r\n");
@@ -159,7 +190,12 @@ TEST_F(MainWindowTest, SettingsRoundTripInKeyOrder) {
                                        "LabelAddressFont.FontSize",
                                        "LabelAddressFont.FontStrikethru",
                                        "LabelAddressFont.FontUnderline",
-                                       "LabelAddressFont.Forecolor"};
+                                       "LabelAddressFont.Forecolor",
+                                       "BarcodeKind",
+                                       "IntelligentMail.BarcodeID",
+                                       "IntelligentMail.ServiceTypeID",
+                                       "IntelligentMail.MailerID",
+                                       "IntelligentMail.SerialNumber"};
     EXPECT_EQ(SettingsKeys(), expectedOrder);
     EXPECT_EQ(Setting("CurrTab"), QStringLiteral("2"));
     EXPECT_EQ(Setting("ConfirmPrint"), QStringLiteral("0"));

@@ -1,13 +1,18 @@
-// The access keys of the labels and frames take the focus to the box they name.
+// The access keys of the labels and frames take the focus to the box they name; the
+// Barcode button's opens its dialog.
 #include "MainCommandsFixture.h"
+#include "PopupDriver.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "controls/ZEPTextBox.h"
+#include "settings/basINI.h"
+#include "ui/frmBarcode.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -216,4 +221,32 @@ TEST_F(PageKeyTest, NoCaptionAccessKeyClicksAButton) {
         ++checked;
     }
     EXPECT_GE(checked, 2) << "the face and feed captions name buttons";
+}
+
+// Alt+A on the Options page opens the barcode dialog over the window; what OK leaves goes
+// into the window's state, and the serial number into the settings file at once, since the
+// next print takes the stored one.
+TEST_F(PageKeyTest, AltAOnTheOptionsPageOpensTheBarcodeDialog) {
+    WriteSettings("CurrTab=3\r\nIntelligentMail.SerialNumber=7\r\n");
+    frmMain& w = OpenShown();
+    ASSERT_EQ(w.State().CurrTab, 3);
+    w.cmdClose->setFocus();
+    ModalDriver<frmBarcode> dialog([](frmBarcode& d) {
+        EXPECT_EQ(d.txtSerialNumber->text(), QStringLiteral("7"));
+        d.optBarcodeKind[1]->setChecked(true);
+        d.txtMailerID->setText(QStringLiteral("123456"));
+        d.txtSerialNumber->setText(QStringLiteral("500"));
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+    // An access key clicks its button a moment later, as a click shown on screen.
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.found; }, 2000));
+    EXPECT_EQ(dialog.owner, &w);
+    EXPECT_EQ(dialog.title, QStringLiteral("Barcode"));
+    EXPECT_EQ(w.State().Barcode.BarcodeKind, BarcodeSettings::kIntelligentMail);
+    EXPECT_EQ(w.State().Barcode.MailerID, QStringLiteral("123456"));
+    EXPECT_EQ(w.State().Barcode.SerialNumber, 500);
+    EXPECT_EQ(basINI::ReadINI(QStringLiteral("IntelligentMail.SerialNumber"), {}),
+              QStringLiteral("500"));
+    EXPECT_TRUE(prompts.all.isEmpty());
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Which barcode "Print Barcode" prints, and the fields of the Intelligent Mail barcode. The
+// identifiers are kept as the digits typed, leading zeros and all; whether they are valid is
+// the barcode's question, asked when it is made, so a hand-edited value is never changed
+// here.
+struct BarcodeSettings {
+    static constexpr qint16 kPostnet = 0;
+    static constexpr qint16 kIntelligentMail = 1;
+    // A serial number that could not be read: no barcode is made with it.
+    static constexpr qint32 kUnreadableSerial = -1;
+
+    qint16 BarcodeKind = kPostnet;
+    QString BarcodeID = QStringLiteral("00");
+    QString ServiceTypeID = QStringLiteral("700");
+    QString MailerID;        // empty until the user sets one
+    qint32 SerialNumber = 0; // the serial of the next piece printed
+
+    friend bool operator==(const BarcodeSettings&, const BarcodeSettings&) = default;
+};
+
+namespace basINI {
+
+// The keys BarcodeKind (0 POSTNET, 1 Intelligent Mail), IntelligentMail.BarcodeID,
+// IntelligentMail.ServiceTypeID, IntelligentMail.MailerID and IntelligentMail.SerialNumber;
+// a missing key gives the default above. A kind that is not a number gives POSTNET; a serial
+// that is not a whole number from 0 up gives kUnreadableSerial rather than 0, which would
+// repeat serials already printed.
+BarcodeSettings ReadBarcodeSettings();
+
+// Writes the five keys in that order.
+void WriteBarcodeSettings(const BarcodeSettings& barcode);
+
+// The stored serial of the next piece; held when the key is missing.
+qint32 ReadSerialNumber(qint32 held);
+
+// Stores the serial of the next piece at once, so that a piece printed later (by this run or
+// a list command) never repeats one. A settings file that does not exist yet is left to the
+// first full save, so that it gets its keys in their usual order; false then.
+bool StoreSerialNumber(qint32 next);
+
+} // namespace basINI
