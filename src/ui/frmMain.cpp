@@ -113,6 +113,7 @@ frmMain::frmMain(const MainServices& services, QWidget* parent)
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
     Load();
+    WatchDataFolder();
 }
 
 frmMain::~frmMain() {
@@ -454,6 +455,8 @@ std::optional<int> frmMain::SelectedPaperBin() const {
 
 void frmMain::UpdateLabelType(const LabelType& type) {
     labels_->UpdateLabelType(type);
+    // Stored at once: the sheet in the printer has moved on, whatever happens to this run.
+    labels_->SaveLabelTypes();
 }
 
 void frmMain::PrintClick() {

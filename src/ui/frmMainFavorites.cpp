@@ -76,8 +76,8 @@ void frmMain::AddToFavoritesClick() {
     } else if (favorites_->IsFavorite(address)) {
         services_.prompts.ShowInfo(
             QStringLiteral("This address is already in your favorites list."));
-    } else {
-        favorites_->AddFavorite(address);
+    } else if (favorites_->AddFavorite(address)) {
+        favorites_->SaveFavorites();
     }
     FavoriteTextBox->setFocus();
 }
@@ -86,4 +86,6 @@ void frmMain::ModifyFavoritesClick() {
     favorites_->LoadFavorites();
     frmFavorites dialog(*favorites_, services_.prompts, FavoriteTextBox, this);
     dialog.exec();
+    // The dialog hands its list (added, deleted, imported) to the store as it closes.
+    favorites_->SaveFavorites();
 }
