@@ -41,11 +41,10 @@ void SetApplicationNames() {
     QCoreApplication::setApplicationVersion(QStringLiteral(PLIMBO_VERSION));
 }
 
-// A list command draws its pages with fonts but shows nothing: it needs no display.
+// A list command draws its pages with fonts but shows nothing: it needs no display, whatever
+// platform the environment names (an inherited "xcb" without a display would abort).
 int RunWithoutWindow(int argc, char* argv[], const ListRequest& request) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     SetApplicationNames();
     QGuiApplication app(argc, argv);
     const CommandResult result = RunListCommand(request);
@@ -95,13 +94,22 @@ int main(int argc, char* argv[]) {
     // Set up before the window loads: a signal at any moment ends the
     // run through the window's own unload, never by cutting it off.
     std::unique_ptr<basGlobal::Program> program;
-    SessionEnd sessionEnd([&program] {
-        if (program && program->window) {
-            program->window->close();
-        }
-        // Also leaves any dialog that was open.
-        QCoreApplication::quit();
-    });
+    SessionEnd sessionEnd(
+        [&program] {
+            if (program && program->window) {
+                program->window->close();
+            }
+            // Also leaves any dialog that was open.
+            QCoreApplication::quit();
+        },
+        [&program] {
+            if (program && program->window) {
+                // No message box may appear while the session ends.
+                program->prompts.SetQuiet(true);
+                program->window->SaveState();
+                program->prompts.SetQuiet(false);
+            }
+        });
     sessionEnd.Install();
     program = basGlobal::StartUp();
     if (!program) {

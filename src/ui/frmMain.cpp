@@ -322,12 +322,16 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The unload, however the window is closed; it saves only what the load got to read.
+// The unload, however the window is closed.
 void frmMain::Unload() {
     if (unloaded_) {
         return;
     }
     unloaded_ = true;
+    SaveState();
+}
+
+void frmMain::SaveState() {
     QtWindowPlacement placement(*this);
     basINI::SaveWindowPosition(placement);
     GetControlValues();

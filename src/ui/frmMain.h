@@ -57,6 +57,10 @@ public:
 
     void LoadSettings();
     void SaveSettings();
+    // Writes the window's place, the settings and the data files, as the unload does, and
+    // leaves the window open (the desktop session's save request); saves only what the load
+    // got to read.
+    void SaveState();
     void UpdatePrintButton() override;
 
     // PrintHost

@@ -104,4 +104,19 @@ TEST_F(MainWindowSharedFilesTest, ClosingKeepsWhatAnotherProcessStored) {
     EXPECT_TRUE(prompts.all.isEmpty()) << prompts.all.join(QLatin1Char('|')).toStdString();
 }
 
+// The desktop session's save request: everything is written and the window stays open and
+// working, for a logout that is cancelled.
+TEST_F(MainWindowSharedFilesTest, SavingStateKeepsTheWindowOpen) {
+    frmMain& w = Open();
+    w.show();
+    w.txtLabelAddress->SetText(QStringLiteral("Typed\r\nNot printed"));
+    w.SaveState();
+    EXPECT_EQ(Setting("LabelAddress"), QStringLiteral("Typed\\nNot printed"));
+    EXPECT_TRUE(w.isVisible());
+    w.txtLabelAddress->SetText(QStringLiteral("Later"));
+    Close();
+    EXPECT_EQ(Setting("LabelAddress"), QStringLiteral("Later"));
+    EXPECT_TRUE(prompts.all.isEmpty());
+}
+
 } // namespace
