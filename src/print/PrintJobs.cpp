@@ -2,6 +2,7 @@
 
 #include "PrintError.h"
 #include "Printer.h"
+#include "PrinterLookup.h"
 
 namespace {
 
@@ -72,12 +73,7 @@ void PrintJobs::Report(const std::exception& error) {
 }
 
 std::optional<int> PrintJobs::PrinterIndex(const QString& deviceName) const {
-    for (int i = 0; i < printers_.Count(); ++i) {
-        if (printers_.Entry(i).DeviceName == deviceName) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return basPrinters::FindPrinter(printers_, deviceName);
 }
 
 Printer* PrintJobs::SelectPrinter(const QString& deviceName) {

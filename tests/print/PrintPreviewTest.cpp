@@ -84,7 +84,7 @@ TEST_F(PrintPreviewTest, AJobThatCannotPrintHasNoPicture) {
     const std::vector<std::function<void(MainWindowState&)>> breaks{
         [](MainWindowState& s) { s.CurrentEnvelopeType.Name.clear(); },
         [](MainWindowState& s) { s.EnvelopePrinter.clear(); },
-        [](MainWindowState& s) { s.EnvelopePrinter = QStringLiteral("office laser"); },
+        [](MainWindowState& s) { s.EnvelopePrinter = QStringLiteral("Old Inkjet"); },
         [](MainWindowState& s) { s.FeedMethod = 12; },
         [](MainWindowState& s) { s.CurrentLabelType.Name.clear(); },
         [](MainWindowState& s) { s.LabelPrinter = QStringLiteral("Gone"); },
