@@ -40,6 +40,28 @@ bool SyncedFile::Save(const SaveSteps& steps, QString* error) {
     return true;
 }
 
+bool SyncedFile::SaveStore(bool& fileWhollyRead, bool& changed,
+                           const std::function<void(const QByteArray& bytes)>& merge,
+                           const std::function<QByteArray()>& content, bool& holdsContent,
+                           QString* error) {
+    holdsContent = false;
+    const bool saved = Save({merge,
+                             [&]() -> std::optional<QByteArray> {
+                                 if (!fileWhollyRead && !changed) {
+                                     return std::nullopt;
+                                 }
+                                 return content();
+                             },
+                             [&] { return !fileWhollyRead; }},
+                            error);
+    if (saved && (fileWhollyRead || changed)) {
+        holdsContent = true;
+        fileWhollyRead = true;
+        changed = false;
+    }
+    return saved;
+}
+
 namespace basStoreSync {
 
 QStringList Missing(const QStringList& a, const QStringList& b) {

@@ -36,6 +36,15 @@ public:
     // False with a short description in error when the lock or the write failed.
     bool Save(const SaveSteps& steps, QString* error);
 
+    // The save of a store, the same for every store: a file its last load did not read
+    // wholly is left alone while nothing changed, else kept as a backup before it is
+    // replaced. merge takes another process's bytes into the store (and may find the file
+    // damaged: fileWhollyRead false); content is what the store writes. On success
+    // holdsContent tells that the file now holds content(), and the flags are reset.
+    bool SaveStore(bool& fileWhollyRead, bool& changed,
+                   const std::function<void(const QByteArray& bytes)>& merge,
+                   const std::function<QByteArray()>& content, bool& holdsContent, QString* error);
+
 private:
     QString path_;
     QByteArray synced_;

@@ -209,25 +209,17 @@ template <class Record> QByteArray TypeStore<Record>::Content() const {
 
 template <class Record> bool TypeStore<Record>::Save() {
     QString error;
-    const bool saved = file_.Save({[this](const QByteArray& bytes) { MergeFrom(bytes); },
-                                   [this]() -> std::optional<QByteArray> {
-                                       if (!fileWhollyRead_ && !changed_) {
-                                           return std::nullopt;
-                                       }
-                                       return Content();
-                                   },
-                                   [this] { return !fileWhollyRead_; }},
-                                  &error);
-    if (!saved) {
+    bool holdsContent = false;
+    if (!file_.SaveStore(
+            fileWhollyRead_, changed_, [this](const QByteArray& bytes) { MergeFrom(bytes); },
+            [this] { return Content(); }, holdsContent, &error)) {
         prompts_.ShowInfo(basStoreMessages::SaveErrorMessage(kind_.saveWhat, path_, error));
         return false;
     }
-    if (fileWhollyRead_ || changed_) {
+    if (holdsContent) {
         for (qsizetype i = 1; i < slots_.size(); ++i) {
             synced_[i] = slots_[i].Deleted ? std::nullopt : std::optional<Record>(slots_[i]);
         }
-        fileWhollyRead_ = true;
-        changed_ = false;
     }
     return true;
 }

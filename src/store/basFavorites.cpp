@@ -123,23 +123,15 @@ bool basFavorites::SaveFavorites() {
         return true;
     }
     QString error;
-    const bool saved = file_.Save({[this](const QByteArray& bytes) { MergeFrom(bytes); },
-                                   [this]() -> std::optional<QByteArray> {
-                                       if (!fileWhollyRead_ && !changed_) {
-                                           return std::nullopt;
-                                       }
-                                       return Content();
-                                   },
-                                   [this] { return !fileWhollyRead_; }},
-                                  &error);
-    if (!saved) {
+    bool holdsContent = false;
+    if (!file_.SaveStore(
+            fileWhollyRead_, changed_, [this](const QByteArray& bytes) { MergeFrom(bytes); },
+            [this] { return Content(); }, holdsContent, &error)) {
         prompts_.ShowInfo(basStoreMessages::SaveErrorMessage(kPlural, path_, error));
         return false;
     }
-    if (fileWhollyRead_ || changed_) {
+    if (holdsContent) {
         synced_ = favorites_;
-        fileWhollyRead_ = true;
-        changed_ = false;
     }
     return true;
 }

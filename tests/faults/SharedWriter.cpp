@@ -3,32 +3,12 @@
 // position, saving after each change. Says "wrote N" at the end.
 //
 //   fault_shared_writer <data folder> <writer name> <rounds>
-#include "core/UserPrompts.h"
+#include "FailingPrompts.h"
 #include "store/basFavorites.h"
 #include "store/basLabel.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-
-namespace {
-
-// Nobody answers: any question or notice means a file was not as a writer left it.
-class FailingPrompts : public UserPrompts {
-public:
-    void ShowInfo(const QString& message) override { Fail(message); }
-    int AskYesNo(const QString& message) override {
-        Fail(message);
-        return kNo;
-    }
-
-private:
-    [[noreturn]] static void Fail(const QString& message) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message));
-        std::exit(3);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
