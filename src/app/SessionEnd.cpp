@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,21 +14,53 @@ namespace {
 
 // The self-pipe: the handler only writes a byte, the event loop reads it and ends.
 int wakeFds[2] = {-1, -1};
+// What the handler reads: the pipe's write end, and when the end routine started (0: not
+// yet), on the monotonic clock in milliseconds. Lock-free, so the handler may read them.
+std::atomic<int> wakeWriteFd{-1};
+std::atomic<long long> endStartedMs{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<long long>::is_always_lock_free);
 
-void OnSignal(int) {
+// clock_gettime may be called from a signal handler.
+long long NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
+
+void OnSignal(int signal) {
     const int savedErrno = errno;
+    const long long started = endStartedMs.load();
+    if (started != 0 && (signal == SIGINT || signal == SIGTERM) &&
+        NowMs() - started >= SessionEnd::kHungMs) {
+        // The end routine hangs: this signal takes its default action, so Ctrl+C can always
+        // stop the program. It is blocked while this handler runs and arrives as it returns.
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        sigaction(signal, &fallback, nullptr);
+        raise(signal);
+        errno = savedErrno;
+        return;
+    }
     const char byte = 1;
     // A full pipe already holds a wake-up; nothing else is safe or needed here.
-    [[maybe_unused]] const ssize_t written = ::write(wakeFds[1], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(wakeWriteFd.load(), &byte, 1);
     errno = savedErrno;
 }
 
 } // namespace
 
-SessionEnd::SessionEnd(std::function<void()> end) : end_(std::move(end)) {
+SessionEnd::SessionEnd(std::function<void()> end, std::function<void()> save)
+    : end_(std::move(end)), save_(std::move(save)) {
     if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { End(); });
+        // The session is about to end, and may yet be cancelled: the state is saved, and the
+        // program runs on until it is really ended (by a signal, or its window closing).
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            if (save_ && !ended_) {
+                save_();
+            }
+        });
     }
 }
 
@@ -37,6 +72,8 @@ SessionEnd::~SessionEnd() {
         sigaction(kSignals[i], &oldActions_[i], nullptr);
     }
     delete notifier_;
+    wakeWriteFd.store(-1);
+    endStartedMs.store(0);
     ::close(wakeFds[0]);
     ::close(wakeFds[1]);
     wakeFds[0] = wakeFds[1] = -1;
@@ -49,6 +86,7 @@ bool SessionEnd::Install() {
     notifier_ = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { Drain(); });
     installed_ = true;
+    wakeWriteFd.store(wakeFds[1]);
     struct sigaction action {};
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
@@ -67,6 +105,9 @@ void SessionEnd::End() {
         return;
     }
     ended_ = true;
+    if (installed_) {
+        endStartedMs.store(std::max(NowMs(), 1LL));
+    }
     end_();
 }
 

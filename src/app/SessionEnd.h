@@ -8,15 +8,23 @@
 class QSocketNotifier;
 
 // Ends the program the way its Close button does when the system ends it: SIGTERM (a
-// logout, a shutdown, kill), SIGHUP (the terminal went away), SIGINT (Ctrl+C) and the end of
-// the desktop session (QGuiApplication::commitDataRequest). The end routine runs once, from
-// the event loop; a signal that comes while it runs, or after, is ignored, so it is never
-// cut short. A signal that was ignored when the program started (nohup) stays ignored.
+// logout, a shutdown, kill), SIGHUP (the terminal went away) and SIGINT (Ctrl+C). The end
+// routine runs once, from the event loop; a signal that comes while it runs, or after, is
+// ignored, so it is never cut short, unless it has run for kHungMs already: then SIGINT or
+// SIGTERM ends the program (their default action), so a hung end can always be stopped. A
+// signal that was ignored when the program started (nohup) stays ignored.
+//
+// The desktop session's save request (QGuiApplication::commitDataRequest) runs the save
+// routine only: the logout may still be cancelled, and the program must then run on.
 class SessionEnd : public QObject {
 public:
     static constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 
-    explicit SessionEnd(std::function<void()> end);
+    // An end routine that has run this long is taken as hung.
+    static constexpr long long kHungMs = 3000;
+
+    // save: run at the session's save request; may be empty.
+    explicit SessionEnd(std::function<void()> end, std::function<void()> save = {});
     // Puts the signals' old handling back.
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
@@ -33,6 +41,7 @@ private:
     void Drain();
 
     std::function<void()> end_;
+    std::function<void()> save_;
     bool ended_ = false;
     bool installed_ = false;
     std::array<struct sigaction, kSignals.size()> oldActions_{};

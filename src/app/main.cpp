@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 #include "ListCommandRunner.h"
 #include "SessionEnd.h"
+#include "SingleInstance.h"
 #include "StartUp.h"
+#include "core/DataPaths.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -87,21 +89,52 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plimbo/plimbo.svg")));
 
+    // A second window on the same data folder would write over the first one's files.
+    SingleInstance instance(SingleInstance::SocketPathFor(
+        basGlobal::DataFolderFor(basGlobal::CurrentDataLocationInputs())));
+    switch (instance.ClaimFolder()) {
+    case SingleInstance::Claim::RaisedOther:
+        return 0;
+    case SingleInstance::Claim::OtherSilent:
+        std::fputs("plimbo: Plimbo is already running on this data folder, but does not answer.\n",
+                   stderr);
+        return 1;
+    case SingleInstance::Claim::Listening:
+    case SingleInstance::Claim::Unavailable:
+        break;
+    }
+
     // Set up before the window loads: a signal at any moment ends the
     // run through the window's own unload, never by cutting it off.
     std::unique_ptr<basGlobal::Program> program;
-    SessionEnd sessionEnd([&program] {
-        if (program && program->window) {
-            program->window->close();
-        }
-        // Also leaves any dialog that was open.
-        QCoreApplication::quit();
-    });
+    SessionEnd sessionEnd(
+        [&program] {
+            if (program && program->window) {
+                program->window->close();
+            }
+            // Also leaves any dialog that was open.
+            QCoreApplication::quit();
+        },
+        [&program] {
+            if (program && program->window) {
+                // No message box may appear while the session ends.
+                program->prompts.SetQuiet(true);
+                program->window->SaveState();
+                program->prompts.SetQuiet(false);
+            }
+        });
     sessionEnd.Install();
     program = basGlobal::StartUp();
     if (!program) {
         return 1;
     }
+    QObject::connect(&instance, &SingleInstance::RaiseRequested, program->window.get(),
+                     [window = program->window.get()] {
+                         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                         window->show();
+                         window->raise();
+                         window->activateWindow();
+                     });
     if (sessionEnd.Ended()) {
         // Ended while the window was loading: it unloads now, still under the handlers.
         program->window->close();

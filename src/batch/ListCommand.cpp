@@ -1,13 +1,14 @@
 #include "ListCommand.h"
 
 #include "CollectingPrompts.h"
-#include "SavedPrintState.h"
 #include "lists/AddressListReader.h"
 #include "print/ListPrint.h"
 #include "print/PaperSources.h"
 #include "print/PrintError.h"
 #include "print/Printer.h"
 #include "settings/basINI.h"
+#include "print/PrinterLookup.h"
+#include "print/SavedState.h"
 #include "store/StoreLimits.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -68,33 +69,18 @@ Record FindType(const QList<Record>& slots, const QString& name, const char* wha
 }
 
 int PrinterIndex(const PrinterCollection& printers, const QString& name) {
-    for (int i = 0; i < printers.Count(); ++i) {
-        if (printers.Entry(i).DeviceName.compare(name, Qt::CaseInsensitive) == 0) {
-            return i;
-        }
-    }
-    return -1;
+    return basPrinters::FindPrinter(printers, name).value_or(-1);
 }
 
-// The tray the window would feed from: the one picked by hand (only for the printer it was
-// picked on), else the printer's default, else its first; none when it reports no trays.
+// The tray the window would feed from, by the window's own rule.
 std::optional<int> PaperBin(const PrinterCollection& printers, int index,
                             const QString& manualSource) {
-    const PrinterInfo info = printers.Entry(index);
-    const basPaperSources::PaperSourceList list = basPaperSources::PaperSourceEntries(
-        info.PaperBin, printers.Bins(info.DeviceName, info.Port));
-    if (list.Entries.isEmpty()) {
-        return std::nullopt;
-    }
-    const QString wanted = !manualSource.isEmpty() ? manualSource
-                           : info.PaperBin != 0    ? list.DefaultEntryText
-                                                   : list.Entries.first().Text;
-    for (const basPaperSources::PaperSourceEntry& entry : list.Entries) {
-        if (entry.Text.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return entry.Bin;
-        }
-    }
-    return std::nullopt;
+    qint16 defaultBin = 0;
+    const basPaperSources::PaperSourceList list =
+        basPaperSources::PrinterSources(printers, printers.Entry(index).DeviceName, &defaultBin);
+    const std::optional<basPaperSources::PaperSourceEntry> chosen =
+        basPaperSources::ChosenSource(list, defaultBin, manualSource);
+    return chosen ? std::optional<int>(chosen->Bin) : std::nullopt;
 }
 
 QString SkippedNote(int skipped) {
@@ -189,7 +175,8 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
     basLabel labels(paths_.LabelDataFile, prompts);
     labels.LoadLabelTypes();
     ThrowIfPrompted(prompts);
-    MainWindowState state = savedprintstate::Load(printers_.DefaultPrinterName());
+    MainWindowState state;
+    basSavedState::ReadPrintState(state, printers_.DefaultPrinterName());
     const QString typeName =
         request.typeName.isEmpty() ? state.CurrentLabelType.Name : request.typeName;
     state.CurrentLabelType = FindType(labels.LabelTypes(), typeName, "label", "--label-type");
@@ -221,7 +208,8 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     basEnvelope envelopes(paths_.EnvelopeDataFile, prompts);
     envelopes.LoadEnvelopeTypes();
     ThrowIfPrompted(prompts);
-    MainWindowState state = savedprintstate::Load(printers_.DefaultPrinterName());
+    MainWindowState state;
+    basSavedState::ReadPrintState(state, printers_.DefaultPrinterName());
     const QString typeName =
         request.typeName.isEmpty() ? state.CurrentEnvelopeType.Name : request.typeName;
     state.CurrentEnvelopeType =
@@ -230,8 +218,7 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     int index = -1;
     const QString where = OpenPrinter(request, state.EnvelopePrinter, index);
     // A tray picked by hand belongs to the printer it was picked on.
-    const bool savedPrinter =
-        printers_.Entry(index).DeviceName.compare(state.EnvelopePrinter, Qt::CaseInsensitive) == 0;
+    const bool savedPrinter = basPrinters::FindPrinter(printers_, state.EnvelopePrinter) == index;
     const std::optional<int> bin =
         PaperBin(printers_, index, savedPrinter ? state.ManualSource : QString());
     const listprint::EnvelopeRun run =

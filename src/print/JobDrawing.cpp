@@ -48,18 +48,21 @@ void ApplyLabelFont(Printer& printer, const MainWindowState& state) {
     printer.SetScaleMode(Printer::kScaleTwips);
 }
 
-void DrawLabels(Printer& printer, const MainWindowState& state, int count, int& row, int& column,
-                PrintPartObserver* observer) {
+int DrawLabels(Printer& printer, const MainWindowState& state, int count, int& row, int& column,
+               PrintPartObserver* observer) {
     const LabelType& type = state.CurrentLabelType;
     Tell(observer, PrintPart::Labels);
     const AddressLines lines = basGlobal::SplitLines(state.LabelAddress);
+    int pagesEnded = 0;
     for (int label = 0; label < count; ++label) {
         const feed::PageOrigin origin = labelgrid::LabelOrigin(type, row, column);
         printsteps::PrintLines(printer, lines, origin.X, origin.Y);
         if (labelgrid::AdvanceLabel(type, row, column)) {
             printer.NewPage();
+            ++pagesEnded;
         }
     }
+    return pagesEnded;
 }
 
 } // namespace jobdrawing

@@ -21,8 +21,9 @@ void DrawEnvelope(Printer& printer, const MainWindowState& state,
 void ApplyLabelFont(Printer& printer, const MainWindowState& state);
 
 // After ApplyLabelFont: count labels of LabelAddress from row and column on, a new page after each
-// full sheet; row and column end at the place after the last label.
-void DrawLabels(Printer& printer, const MainWindowState& state, int count, int& row, int& column,
-                PrintPartObserver* observer = nullptr);
+// full sheet; row and column end at the place after the last label. Returns the number of
+// pages it ended. A type of no rows ends a page after every label.
+int DrawLabels(Printer& printer, const MainWindowState& state, int count, int& row, int& column,
+               PrintPartObserver* observer = nullptr);
 
 } // namespace jobdrawing

@@ -5,34 +5,26 @@
 #include "JobDrawing.h"
 #include "LabelGrid.h"
 #include "PrintError.h"
-#include "PrintSteps.h"
 
 namespace listprint {
 
+// The window's label job, one label per address: the same steps and the same drawing.
 LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses) {
     const LabelType& type = state.CurrentLabelType;
-    if (type.Columns < 1 || type.Rows < 1) {
-        // The window's run would loop over a sheet with no places; a list would never end.
-        throw PrintError(
-            QStringLiteral("The label type %1 has no columns or no rows.").arg(type.Name));
-    }
     printer.SetOrientation(state.LabelOrientation != 0 ? Printer::kLandscape : Printer::kPortrait);
-    printsteps::ApplyFont(printer, state.LabelAddressFont);
-    printer.SetScaleMode(Printer::kScaleTwips);
+    jobdrawing::ApplyLabelFont(printer, state);
 
     LabelRun run;
     run.sheets = addresses.isEmpty() ? 0 : 1;
     int row = labelgrid::RoundStartValue(type.StartRow);
     int column = labelgrid::RoundStartValue(type.StartColumn);
+    MainWindowState one = state;
     for (qsizetype i = 0; i < addresses.size(); ++i) {
-        const feed::PageOrigin origin = labelgrid::LabelOrigin(type, row, column);
-        printsteps::PrintLines(printer, basGlobal::SplitLines(addresses.at(i)), origin.X, origin.Y);
+        one.LabelAddress = addresses.at(i);
+        const int pagesEnded = jobdrawing::DrawLabels(printer, one, 1, row, column);
         ++run.labels;
-        if (labelgrid::AdvanceLabel(type, row, column)) {
-            printer.NewPage();
-            if (i + 1 < addresses.size()) {
-                ++run.sheets;
-            }
+        if (i + 1 < addresses.size()) {
+            run.sheets += pagesEnded;
         }
     }
     printer.EndDoc();
@@ -41,6 +33,7 @@ LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStri
     return run;
 }
 
+// The window's envelope job, one envelope per address on its own page.
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                            const QStringList& addresses, std::optional<int> paperBin) {
     const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state.FeedMethod);
@@ -70,8 +63,6 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
     if (paperBin) {
         printer.SetPaperBin(qint16(*paperBin));
     }
-    printer.SetScaleMode(Printer::kScaleTwips);
-
     EnvelopeRun run;
     run.firstSerialNumber = state.Barcode.SerialNumber;
     MainWindowState piece = state;

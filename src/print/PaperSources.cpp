@@ -1,5 +1,6 @@
 #include "PaperSources.h"
 
+#include "PrinterLookup.h"
 #include "core/ListUtil.h"
 
 namespace basPaperSources {
@@ -44,35 +45,52 @@ PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>&
     return list;
 }
 
+std::optional<PaperSourceEntry> ChosenSource(const PaperSourceList& list, qint16 defaultBin,
+                                             const QString& ManualSource) {
+    if (list.Entries.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString wanted = !ManualSource.isEmpty() ? ManualSource
+                           : defaultBin != 0       ? list.DefaultEntryText
+                                                   : list.Entries.first().Text;
+    // Matched as a list selects its entries by text.
+    const QString upper = wanted.toUpper();
+    for (const PaperSourceEntry& entry : list.Entries) {
+        if (entry.Text.toUpper() == upper) {
+            return entry;
+        }
+    }
+    return std::nullopt;
+}
+
+PaperSourceList PrinterSources(const PrinterCollection& printers, const QString& deviceName,
+                               qint16* defaultBin) {
+    const std::optional<int> index = basPrinters::FindPrinter(printers, deviceName);
+    if (defaultBin) {
+        *defaultBin = 0;
+    }
+    if (!index) {
+        return {};
+    }
+    const PrinterInfo printer = printers.Entry(*index);
+    if (defaultBin) {
+        *defaultBin = printer.PaperBin;
+    }
+    return PaperSourceEntries(printer.PaperBin, printers.Bins(printer.DeviceName, printer.Port));
+}
+
 void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePrinterText,
                         const PrinterCollection& printers, QString& ManualSource, bool pickStands) {
     cboPrinterSource.Clear();
-
     qint16 defaultBin = 0;
-    PaperSourceList list;
-    for (int i = 0; i < printers.Count(); ++i) {
-        const PrinterInfo printer = printers.Entry(i);
-        if (printer.DeviceName == envelopePrinterText) {
-            defaultBin = printer.PaperBin;
-            list = PaperSourceEntries(defaultBin, printers.Bins(printer.DeviceName, printer.Port));
-            break;
-        }
-    }
+    const PaperSourceList list = PrinterSources(printers, envelopePrinterText, &defaultBin);
     for (const PaperSourceEntry& entry : list.Entries) {
         cboPrinterSource.AddItem(entry.Text, entry.Bin);
     }
-
     // Taken as a copy: selecting runs the list's click, which writes ManualSource.
-    QString wanted;
     const bool picked = !ManualSource.isEmpty();
-    if (picked) {
-        wanted = ManualSource;
-    } else if (defaultBin != 0) {
-        wanted = list.DefaultEntryText;
-    } else if (cboPrinterSource.Count() > 0) {
-        wanted = cboPrinterSource.ItemText(0);
-    }
-    basFuncLib::SelectListItem(cboPrinterSource, wanted);
+    const std::optional<PaperSourceEntry> chosen = ChosenSource(list, defaultBin, ManualSource);
+    basFuncLib::SelectListItem(cboPrinterSource, chosen ? chosen->Text : QString());
 
     // The selection's click has written the entry's own text when the pick was found.
     if (!(pickStands && picked && cboPrinterSource.ListIndex() >= 0)) {

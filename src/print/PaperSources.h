@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The paper-source list of the envelope printer: its bins, the printer's current bin first
 // as "<name> (Default)", each entry carrying its bin number as item data.
@@ -28,9 +29,19 @@ struct PaperSourceList {
 };
 PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>& bins);
 
-// Rebuilds the list for the printer named envelopePrinterText (matched exactly), selects
-// ManualSource when set, else the default entry, else the first entry. A printer that is
-// not installed leaves the list empty.
+// The one rule for the tray a job feeds from: the entry picked by hand (ManualSource, letter
+// case ignored) when set, else the default entry when the printer has a default bin, else
+// the first entry. None when the printer reports no trays or the hand-picked one is gone.
+std::optional<PaperSourceEntry> ChosenSource(const PaperSourceList& list, qint16 defaultBin,
+                                             const QString& ManualSource);
+
+// The entries of the printer named deviceName (found by basPrinters::FindPrinter) and its
+// default bin; no entries when it is not installed.
+PaperSourceList PrinterSources(const PrinterCollection& printers, const QString& deviceName,
+                               qint16* defaultBin = nullptr);
+
+// Rebuilds the list for the printer named envelopePrinterText and selects ChosenSource's
+// entry. A printer that is not installed leaves the list empty.
 //
 // pickStands tells that ManualSource was picked by hand for this very printer (the same
 // printer selected again, or the saved pick at start-up): a pick the list holds then stays

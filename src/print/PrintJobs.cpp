@@ -4,6 +4,7 @@
 #include "LabelGrid.h"
 #include "PrintError.h"
 #include "Printer.h"
+#include "PrinterLookup.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ void PrintJobs::Report(const std::exception& error) {
 }
 
 std::optional<int> PrintJobs::PrinterIndex(const QString& deviceName) const {
-    for (int i = 0; i < printers_.Count(); ++i) {
-        if (printers_.Entry(i).DeviceName == deviceName) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return basPrinters::FindPrinter(printers_, deviceName);
 }
 
 Printer* PrintJobs::SelectPrinter(const QString& deviceName) {

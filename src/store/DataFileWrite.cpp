@@ -58,6 +58,23 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
 
 } // namespace
 
+bool ReadDataFile(const QString& path, QByteArray& bytes, bool& exists, QString* error) {
+    bytes.clear();
+    QFile file(path);
+    exists = file.exists();
+    if (!exists) {
+        return true;
+    }
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QString BackupPath(const QString& path) {
     return path + QStringLiteral(".bak");
 }

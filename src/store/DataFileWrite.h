@@ -5,6 +5,10 @@
 
 namespace basDataFile {
 
+// Reads the file at path whole into bytes; a missing file gives no bytes and exists false.
+// False with a short description in error when the file is there but cannot be read.
+bool ReadDataFile(const QString& path, QByteArray& bytes, bool& exists, QString* error);
+
 // Where the old content of a data file is kept before it is replaced.
 QString BackupPath(const QString& path);
 

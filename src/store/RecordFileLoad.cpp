@@ -38,6 +38,12 @@ bool RecordFileLoad::Open() {
         declined_ = true;
         return false;
     }
+    OpenBytes(bytes);
+    return true;
+}
+
+void RecordFileLoad::OpenBytes(const QByteArray& bytes) {
+    bytes_ = bytes;
     const QString text = basText::DecodeFileText(bytes);
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     const QString firstLine = text.left(lineEnd < 0 ? text.size() : lineEnd);
@@ -45,7 +51,6 @@ bool RecordFileLoad::Open() {
     nothingToLose_ = text.trimmed().isEmpty() ||
                      (!firstLine.contains(QLatin1Char(',')) && rest.trimmed().isEmpty());
     reader_ = RecordReader(text);
-    return true;
 }
 
 void RecordFileLoad::SkipVersion() {

@@ -18,6 +18,10 @@ public:
     // message, a complete reading of an empty file) or cannot be read (the question is
     // asked once and reading stops whatever the answer).
     bool Open();
+    // Reads bytes already taken from the file (a merge reads the file once, under its lock).
+    void OpenBytes(const QByteArray& bytes);
+    // What Open read: empty for a missing file.
+    const QByteArray& Bytes() const { return bytes_; }
     // The first item, the version, read and discarded whatever its value.
     void SkipVersion();
     // True when reading goes on and another record begins (blank lines are passed over).
@@ -47,6 +51,7 @@ private:
 
     QString path_;
     UserPrompts& prompts_;
+    QByteArray bytes_;
     RecordReader reader_{QString()};
     bool failed_ = false;
     bool declined_ = false;

@@ -28,10 +28,14 @@ basEnvelope::basEnvelope(QString envelopeDataFile, UserPrompts& prompts)
     : store_(std::move(envelopeDataFile), prompts,
              {QStringLiteral("Are you sure you want to delete this envelope definition?"),
               QStringLiteral("envelope"), QStringLiteral("envelope types"), &ReadFields,
-              &WriteFields}) {}
+              &WriteFields, nullptr}) {}
 
 void basEnvelope::LoadEnvelopeTypes() {
     store_.Load();
+}
+
+bool basEnvelope::RefreshEnvelopeTypes() {
+    return store_.Refresh();
 }
 
 bool basEnvelope::SaveEnvelopeTypes() {

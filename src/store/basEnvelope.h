@@ -10,7 +10,8 @@ class ListControl;
 class UserPrompts;
 
 // The user's envelope types, read from their file when the main window loads and written
-// back when it unloads. IDs are slot numbers, valid for one run.
+// whenever they change; other processes' changes are merged (TypeStore). IDs are slot numbers,
+// valid for one run.
 class basEnvelope {
 public:
     // envelopeDataFile: DataPaths::EnvelopeDataFile.
@@ -22,6 +23,9 @@ public:
     // nothing changed, else first kept as "<file>.bak". False, after the save-error message,
     // when writing failed; the old file is then whole.
     bool SaveEnvelopeTypes();
+    // Takes what another process stored since the last load or save, without writing. True
+    // when the collection changed.
+    bool RefreshEnvelopeTypes();
     // Clears the list and adds every type not deleted, in slot order, its ID as item data.
     void FillEnvelopeTypeList(ListControl& list) const;
     // By type.ID: copies the stored record into type. False for an ID past the last slot.

@@ -18,7 +18,7 @@ const QString kPlural = QStringLiteral("favorites");
 } // namespace
 
 basFavorites::basFavorites(QString favoritesDataFile, UserPrompts& prompts)
-    : path_(std::move(favoritesDataFile)), prompts_(prompts) {}
+    : path_(std::move(favoritesDataFile)), file_(path_), prompts_(prompts) {}
 
 bool basFavorites::SortsBefore(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
@@ -33,6 +33,23 @@ void basFavorites::SetFavorites(const QStringList& addresses) {
     changed_ = true;
 }
 
+void basFavorites::ReadAddresses(RecordFileLoad& load, UserPrompts& prompts,
+                                 QStringList& addresses) const {
+    load.SkipVersion();
+    while (load.NextRecord()) {
+        if (addresses.size() >= basStoreLimits::kMaxEntries) {
+            prompts.ShowInfo(basStoreMessages::TooManyEntriesMessage(path_, kPlural));
+            load.StopIncomplete();
+            break;
+        }
+        // A failed item is skipped, not replaced by the one before.
+        QString item;
+        if (load.Text(item)) {
+            addresses.append(item.replace(kBackslashN, kCrLf).replace(u'~', u'"'));
+        }
+    }
+}
+
 void basFavorites::LoadFavorites() {
     if (loaded_) {
         return;
@@ -41,32 +58,56 @@ void basFavorites::LoadFavorites() {
     favorites_.clear();
     RecordFileLoad load(path_, prompts_);
     if (load.Open()) {
-        load.SkipVersion();
-        while (load.NextRecord()) {
-            if (favorites_.size() >= basStoreLimits::kMaxEntries) {
-                prompts_.ShowInfo(basStoreMessages::TooManyEntriesMessage(path_, kPlural));
-                load.StopIncomplete();
-                break;
-            }
-            // A failed item is skipped, not replaced by the one before.
-            QString item;
-            if (load.Text(item)) {
-                favorites_.append(item.replace(kBackslashN, kCrLf).replace(u'~', u'"'));
-            }
-        }
+        ReadAddresses(load, prompts_, favorites_);
     }
     // Adding one by one, each to its sorted place after its equals, is a stable sort.
     std::stable_sort(favorites_.begin(), favorites_.end(), &SortsBefore);
     sorted_ = true;
+    synced_ = favorites_;
+    file_.SetSynced(load.Bytes());
     // An empty file is rewritten like a missing one, or it would be asked about at every start.
     fileWhollyRead_ = load.Complete() || load.NothingToLose();
     changed_ = false;
 }
 
-bool basFavorites::SaveFavorites() {
-    if (!loaded_ || (!fileWhollyRead_ && !changed_)) {
-        return true;
+bool basFavorites::RefreshFavorites() {
+    if (!loaded_) {
+        return false;
     }
+    const std::optional<QByteArray> bytes = file_.ReadChanged();
+    return bytes && MergeFrom(*bytes);
+}
+
+// Removed there and still here: removed. Added there and not here: added, in its sorted
+// place. An address removed here stays removed, one added in both is kept once.
+bool basFavorites::MergeFrom(const QByteArray& bytes) {
+    SilentPrompts silent;
+    RecordFileLoad load(path_, silent);
+    load.OpenBytes(bytes);
+    QStringList theirs;
+    ReadAddresses(load, silent, theirs);
+    if (!load.Complete() && !load.NothingToLose()) {
+        // Damaged there: nothing is taken from it, and a save keeps it as a backup.
+        fileWhollyRead_ = false;
+        return false;
+    }
+    bool changed = false;
+    for (const QString& removed : basStoreSync::Missing(synced_, theirs)) {
+        changed = favorites_.removeOne(removed) || changed;
+    }
+    for (const QString& added : basStoreSync::Missing(theirs, synced_)) {
+        if (!favorites_.contains(added) && favorites_.size() < basStoreLimits::kMaxEntries) {
+            Insert(added);
+            changed = true;
+        }
+    }
+    synced_ = theirs;
+    file_.SetSynced(bytes);
+    fileWhollyRead_ = true;
+    return changed;
+}
+
+QByteArray basFavorites::Content() const {
     RecordWriter writer;
     writer.Text(QString::fromLatin1(basStoreLimits::kVersion));
     writer.EndLine();
@@ -74,13 +115,24 @@ bool basFavorites::SaveFavorites() {
         writer.Text(QString(address).replace(kCrLf, kBackslashN));
         writer.EndLine();
     }
+    return writer.Bytes();
+}
+
+bool basFavorites::SaveFavorites() {
+    if (!loaded_) {
+        return true;
+    }
     QString error;
-    if (!basDataFile::WriteDataFile(path_, writer.Bytes(), !fileWhollyRead_, &error)) {
+    bool holdsContent = false;
+    if (!file_.SaveStore(
+            fileWhollyRead_, changed_, [this](const QByteArray& bytes) { MergeFrom(bytes); },
+            [this] { return Content(); }, holdsContent, &error)) {
         prompts_.ShowInfo(basStoreMessages::SaveErrorMessage(kPlural, path_, error));
         return false;
     }
-    fileWhollyRead_ = true;
-    changed_ = false;
+    if (holdsContent) {
+        synced_ = favorites_;
+    }
     return true;
 }
 
@@ -93,6 +145,12 @@ bool basFavorites::AddFavorite(const QString& address) {
         prompts_.ShowInfo(basStoreMessages::FavoritesFullMessage());
         return false;
     }
+    Insert(address);
+    changed_ = true;
+    return true;
+}
+
+void basFavorites::Insert(const QString& address) {
     if (sorted_) {
         // The new address bubbles up past every greater one and stops behind its equals.
         const auto place =
@@ -103,6 +161,4 @@ bool basFavorites::AddFavorite(const QString& address) {
         std::stable_sort(favorites_.begin(), favorites_.end(), &SortsBefore);
         sorted_ = true;
     }
-    changed_ = true;
-    return true;
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "SyncedFile.h"
+
 #include <QString>
 #include <QStringList>
 
+class RecordFileLoad;
 class UserPrompts;
 
 // The user's favorite addresses, each a whole multi-line text (lines joined by CR LF).
-// The file is read on first use in a run and written at the end only if it was read.
+// The file is read on first use in a run and written, once read, whenever the list changes.
+// Other processes may write it meanwhile: a save and Refresh first take their changes, so an
+// address they added is added here (once) and one they removed, if still here, is removed.
 class basFavorites {
 public:
     // favoritesDataFile: DataPaths::FavoritesDataFile.
@@ -25,6 +30,9 @@ public:
     // read wholly is left as it was when nothing changed, else first kept as "<file>.bak".
     // False, after the save-error message, when writing failed.
     bool SaveFavorites();
+    // Takes what another process stored since the last load or save, without writing; does
+    // nothing before the first load. True when the list changed.
+    bool RefreshFavorites();
     // True when some address equals text exactly (case and spaces count).
     bool IsFavorite(const QString& address) const;
     // Adds the address in its sorted place (after equal ones) or, if the list was given
@@ -37,7 +45,16 @@ public:
     static bool SortsBefore(const QString& a, const QString& b);
 
 private:
+    // Reads the addresses of an opened file into addresses.
+    void ReadAddresses(RecordFileLoad& load, UserPrompts& prompts, QStringList& addresses) const;
+    bool MergeFrom(const QByteArray& bytes);
+    void Insert(const QString& address);
+    QByteArray Content() const;
+
     QString path_;
+    SyncedFile file_;
+    // The addresses as the file held them at the last load, save or merge.
+    QStringList synced_;
     UserPrompts& prompts_;
     QStringList favorites_;
     bool loaded_ = false;

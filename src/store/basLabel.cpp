@@ -26,12 +26,34 @@ void WriteFields(RecordWriter& writer, const LabelType& type) {
     writer.Single(type.StartRow);
 }
 
+// Where the next label goes and what the sheet is are merged on their own: a sheet changed in
+// one process and a position stored by another are both kept. Where both processes changed
+// the same part, the save in hand (the later one) wins.
+LabelType MergeBoth(const LabelType& base, const LabelType& mine, const LabelType& theirs) {
+    const auto samePosition = [](const LabelType& a, const LabelType& b) {
+        return a.StartColumn == b.StartColumn && a.StartRow == b.StartRow;
+    };
+    const auto sameSheet = [](LabelType a, const LabelType& b) {
+        a.StartColumn = b.StartColumn;
+        a.StartRow = b.StartRow;
+        a.ID = b.ID;
+        a.Deleted = b.Deleted;
+        return a == b;
+    };
+    LabelType merged = sameSheet(mine, base) ? theirs : mine;
+    const LabelType& position = samePosition(mine, base) ? theirs : mine;
+    merged.StartColumn = position.StartColumn;
+    merged.StartRow = position.StartRow;
+    return merged;
+}
+
 } // namespace
 
 basLabel::basLabel(QString labelDataFile, UserPrompts& prompts)
     : store_(std::move(labelDataFile), prompts,
              {QStringLiteral("Are you sure you want to delete this label definition?"),
-              QStringLiteral("label"), QStringLiteral("label types"), &ReadFields, &WriteFields}) {}
+              QStringLiteral("label"), QStringLiteral("label types"), &ReadFields, &WriteFields,
+              &MergeBoth}) {}
 
 void basLabel::LoadLabelTypes() {
     store_.Load();
@@ -39,6 +61,10 @@ void basLabel::LoadLabelTypes() {
 
 bool basLabel::SaveLabelTypes() {
     return store_.Save();
+}
+
+bool basLabel::RefreshLabelTypes() {
+    return store_.Refresh();
 }
 
 void basLabel::FillLabelTypeList(ListControl& list) const {

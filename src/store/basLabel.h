@@ -10,8 +10,8 @@ class ListControl;
 class UserPrompts;
 
 // The user's label sheet types, read from their file when the main window loads and written
-// back when it unloads. IDs are slot numbers, valid for one run. Each type also keeps the
-// column and row where its partly used sheet continues.
+// whenever they change; other processes' changes are merged (TypeStore). IDs are slot numbers,
+// valid for one run. Each type also keeps the column and row where its partly used sheet continues.
 class basLabel {
 public:
     // labelDataFile: DataPaths::LabelDataFile.
@@ -23,6 +23,9 @@ public:
     // nothing changed, else first kept as "<file>.bak". False, after the save-error message,
     // when writing failed; the old file is then whole.
     bool SaveLabelTypes();
+    // Takes what another process stored since the last load or save (a list run's next
+    // start position, added types), without writing. True when the collection changed.
+    bool RefreshLabelTypes();
     // Clears the list and adds every type not deleted, in slot order, its ID as item data.
     void FillLabelTypeList(ListControl& list) const;
     // By type.ID: copies the stored record into type. False for an ID past the last slot.

@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
@@ -15,6 +16,10 @@ void ShowAsPlainText(QMessageBox& box) {
 } // namespace
 
 void QtUserPrompts::ShowInfo(const QString& message) {
+    if (quiet_) {
+        std::fprintf(stderr, "plimbo: %s\n", qPrintable(message));
+        return;
+    }
     QMessageBox box(QMessageBox::Information, basGlobal::AppTitle(), message, QMessageBox::Ok,
                     parent_);
     ShowAsPlainText(box);
@@ -22,6 +27,10 @@ void QtUserPrompts::ShowInfo(const QString& message) {
 }
 
 int QtUserPrompts::AskYesNo(const QString& message) {
+    if (quiet_) {
+        std::fprintf(stderr, "plimbo: %s (answered No)\n", qPrintable(message));
+        return kNo;
+    }
     QMessageBox box(QMessageBox::Question, basGlobal::AppTitle(), message,
                     QMessageBox::Yes | QMessageBox::No, parent_);
     ShowAsPlainText(box);

@@ -16,6 +16,7 @@
 #include "print/PrintJobs.h"
 #include "print/PrintedSound.h"
 #include "print/PrinterCollection.h"
+#include "print/SavedState.h"
 #include "print/pdf/PrinterFonts.h"
 #include "settings/basINI.h"
 #include "store/basEnvelope.h"
@@ -41,28 +42,6 @@ namespace {
 // window manager draws around it.
 constexpr double kClientWidthTwips = 6555;
 constexpr double kClientHeightTwips = 5430;
-
-// A state value read from its key. Text that does not convert (a damaged or hand-edited
-// file) gives the key's default rather than the empty state, so such a file cannot turn off
-// the print confirmation or ask for zero labels.
-void ReadFlag(bool& value, const char* key, const char* defaultValue) {
-    const QString fallback = QString::fromLatin1(defaultValue);
-    bool ok = false;
-    const bool flag = basINI::FlagOf(basINI::ReadINI(QString::fromLatin1(key), fallback), &ok);
-    value = ok ? flag : basINI::FlagOf(fallback, nullptr);
-}
-
-void ReadNumber(qint16& value, const char* key, const char* defaultValue) {
-    const QString fallback = QString::fromLatin1(defaultValue);
-    bool ok = false;
-    const qint16 number =
-        basINI::NumberOf(basINI::ReadINI(QString::fromLatin1(key), fallback), &ok);
-    value = ok ? number : basINI::NumberOf(fallback, nullptr);
-}
-
-QString ReadText(const char* key, const QString& defaultValue = {}) {
-    return basINI::ReadINI(QString::fromLatin1(key), defaultValue);
-}
 
 // A 16-bit whole number from a box's value, a fraction rounded half to even; out of range
 // keeps the nearest limit rather than wrapping.
@@ -114,6 +93,7 @@ frmMain::frmMain(const MainServices& services, QWidget* parent)
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
     Load();
+    WatchDataFolder();
 }
 
 frmMain::~frmMain() {
@@ -215,41 +195,12 @@ void frmMain::Load() {
 }
 
 void frmMain::LoadSettings() {
-    ReadNumber(state_.CurrTab, "CurrTab", "1");
-    // A page number that names no page shows the first page.
-    if (state_.CurrTab < tabs::kEnvelopes || state_.CurrTab > tabs::kOptions) {
-        state_.CurrTab = tabs::kEnvelopes;
-    }
+    // The built-in PDF printer is always installed, so there is always a default printer.
+    basSavedState::ReadPrintState(state_, DefaultPrinterName());
     ShowTab();
     UpdatePrintButton();
-    ReadFlag(state_.ConfirmPrint, "ConfirmPrint", "True");
-    ReadFlag(state_.PreviewFonts, "PreviewFonts", "True");
-    state_.DeliveryAddress = basINI::DecodeAddress(ReadText("DeliveryAddress"));
-    state_.ReturnAddress = basINI::DecodeAddress(ReadText("ReturnAddress"));
-    ReadFlag(state_.PrintReturn, "PrintReturn", "True");
-    ReadFlag(state_.PrintBarcode, "PrintBarcode", "False");
-    state_.CurrentEnvelopeType.Name = ReadText("EnvelopeName");
-    // The built-in PDF printer is always installed, so there is always a default printer.
-    const QString defaultPrinter = DefaultPrinterName();
-    state_.EnvelopePrinter = ReadText("EnvelopePrinter", defaultPrinter);
-    ReadNumber(state_.FeedMethod, "FeedMethod", "0");
-    state_.ManualSource = ReadText("ManualSource");
     // The saved pick was made for the saved printer.
     sourcesPrinter_ = state_.EnvelopePrinter;
-    ReadNumber(state_.FaceSelection, "FaceSelection", "0");
-    // A face that names no button is taken as face up.
-    if (state_.FaceSelection != 0 && state_.FaceSelection != 1) {
-        state_.FaceSelection = 0;
-    }
-    state_.LabelAddress = basINI::DecodeAddress(ReadText("LabelAddress"));
-    ReadNumber(state_.LabelNbrPrint, "LabelNbrPrint", "1");
-    state_.CurrentLabelType.Name = ReadText("LabelName");
-    state_.LabelPrinter = ReadText("LabelPrinter", defaultPrinter);
-    ReadNumber(state_.LabelOrientation, "LabelOrientation", "0");
-    state_.ReturnAddressFont = basINI::ReadFontSpec(QStringLiteral("ReturnAddressFont"));
-    state_.DeliveryAddressFont = basINI::ReadFontSpec(QStringLiteral("DeliveryAddressFont"));
-    state_.LabelAddressFont = basINI::ReadFontSpec(QStringLiteral("LabelAddressFont"));
-    state_.Barcode = basINI::ReadBarcodeSettings();
 }
 
 void frmMain::SetControlValues() {
@@ -295,35 +246,13 @@ void frmMain::GetControlValues() {
 }
 
 void frmMain::SaveSettings() {
-    using basINI::Flag;
-    using basINI::WriteINI;
-    WriteINI(QStringLiteral("CurrTab"), state_.CurrTab);
-    WriteINI(QStringLiteral("ConfirmPrint"), Flag(state_.ConfirmPrint));
-    WriteINI(QStringLiteral("PreviewFonts"), Flag(state_.PreviewFonts));
-    WriteINI(QStringLiteral("DeliveryAddress"), basINI::EncodeAddress(state_.DeliveryAddress));
-    WriteINI(QStringLiteral("ReturnAddress"), basINI::EncodeAddress(state_.ReturnAddress));
-    WriteINI(QStringLiteral("PrintReturn"), Flag(state_.PrintReturn));
-    WriteINI(QStringLiteral("PrintBarcode"), Flag(state_.PrintBarcode));
-    WriteINI(QStringLiteral("EnvelopeName"), state_.CurrentEnvelopeType.Name);
-    WriteINI(QStringLiteral("FeedMethod"), state_.FeedMethod);
-    WriteINI(QStringLiteral("FaceSelection"), state_.FaceSelection);
-    WriteINI(QStringLiteral("EnvelopePrinter"), state_.EnvelopePrinter);
-    WriteINI(QStringLiteral("ManualSource"), state_.ManualSource);
-    WriteINI(QStringLiteral("LabelAddress"), basINI::EncodeAddress(state_.LabelAddress));
-    WriteINI(QStringLiteral("LabelNbrPrint"), state_.LabelNbrPrint);
-    WriteINI(QStringLiteral("LabelName"), state_.CurrentLabelType.Name);
-    WriteINI(QStringLiteral("LabelPrinter"), state_.LabelPrinter);
-    WriteINI(QStringLiteral("LabelOrientation"), state_.LabelOrientation);
-    basINI::WriteFontSpec(QStringLiteral("ReturnAddressFont"), state_.ReturnAddressFont);
-    basINI::WriteFontSpec(QStringLiteral("DeliveryAddressFont"), state_.DeliveryAddressFont);
-    basINI::WriteFontSpec(QStringLiteral("LabelAddressFont"), state_.LabelAddressFont);
     // Printing keeps the serial number in the file as it goes, also from list commands run
     // while this window is open, so the stored one is the newest.
     const qint32 stored = basINI::ReadSerialNumber(state_.Barcode.SerialNumber);
     if (stored != BarcodeSettings::kUnreadableSerial) {
         state_.Barcode.SerialNumber = stored;
     }
-    basINI::WriteBarcodeSettings(state_.Barcode);
+    basSavedState::WritePrintState(state_);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -331,12 +260,16 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The unload, however the window is closed; it saves only what the load got to read.
+// The unload, however the window is closed.
 void frmMain::Unload() {
     if (unloaded_) {
         return;
     }
     unloaded_ = true;
+    SaveState();
+}
+
+void frmMain::SaveState() {
     QtWindowPlacement placement(*this);
     basINI::SaveWindowPosition(placement);
     GetControlValues();
@@ -464,6 +397,8 @@ std::optional<int> frmMain::SelectedPaperBin() const {
 
 void frmMain::UpdateLabelType(const LabelType& type) {
     labels_->UpdateLabelType(type);
+    // Stored at once: the sheet in the printer has moved on, whatever happens to this run.
+    labels_->SaveLabelTypes();
 }
 
 void frmMain::BarcodeClick() {

@@ -4,6 +4,8 @@
 #include "controls/basTAB95.h"
 #include "print/MainWindowState.h"
 #include "print/PrintHost.h"
+#include "store/EnvelopeType.h"
+#include "store/LabelType.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,11 +17,13 @@ class ComboBoxList;
 class PrintJobs;
 class QButtonGroup;
 class QComboBox;
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QToolButton;
 class Tab95Surface;
 class ZEPCheckBox;
@@ -31,7 +35,8 @@ class basLabel;
 
 // The program's one main window: three pages (Envelopes, Labels, Options) and the Print,
 // Close and Help buttons. It owns the working state, loads it from the settings file when
-// it is created and writes it back, with the three data files, when it closes.
+// it is created and writes it back when it closes. The data files are written as soon as
+// they change, and what other Plimbo processes store in them is taken in while it runs.
 class frmMain : public QWidget, public PrintHost {
     Q_OBJECT
 public:
@@ -52,6 +57,10 @@ public:
 
     void LoadSettings();
     void SaveSettings();
+    // Writes the window's place, the settings and the data files, as the unload does, and
+    // leaves the window open (the desktop session's save request); saves only what the load
+    // got to read.
+    void SaveState();
     void UpdatePrintButton() override;
 
     // PrintHost
@@ -107,6 +116,9 @@ public:
     void HelpAboutClick();
     // The Options page's Barcode button: which barcode to print, and its fields.
     void BarcodeClick();
+    // Takes and shows what other Plimbo processes stored in the data files (a list run's
+    // next label, added types and favorites). Runs by itself when the data folder changes.
+    void PickUpSharedChanges();
 
     // Controls, each named by its kind prefix and its purpose (cmdPrint is the Print button).
     QPushButton* cmdPrint = nullptr;
@@ -162,6 +174,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -174,6 +187,9 @@ private:
     void ConnectHandlers();
     void Load();
     void Unload();
+    void WatchDataFolder();
+    void PickUpEnvelopeTypes();
+    void PickUpLabelTypes();
     void PrintClick();
     void ShowPopup(QMenu& menu, QWidget* button);
     QString DefaultPrinterName() const;
@@ -193,6 +209,11 @@ private:
     std::unique_ptr<ComboBoxList> printerSourceList_;
     QButtonGroup* feedGroup_ = nullptr;
     QButtonGroup* faceGroup_ = nullptr;
+    QFileSystemWatcher* dataWatcher_ = nullptr;
+    QTimer* pickUpTimer_ = nullptr;
+    // The stores' records as the type lists last showed them.
+    QList<EnvelopeType> shownEnvelopeTypes_;
+    QList<LabelType> shownLabelTypes_;
     // What the load got as far as, so the unload saves only what was loaded.
     bool settingsLoaded_ = false;
     bool envelopesLoaded_ = false;

@@ -85,8 +85,8 @@ void frmMain::AddToFavoritesClick() {
     } else if (favorites_->IsFavorite(address)) {
         services_.prompts.ShowInfo(
             QStringLiteral("This address is already in your favorites list."));
-    } else {
-        favorites_->AddFavorite(address);
+    } else if (favorites_->AddFavorite(address)) {
+        favorites_->SaveFavorites();
     }
     FavoriteTextBox->setFocus();
 }
@@ -104,4 +104,6 @@ void frmMain::OpenFavoritesDialog(bool atSearch) {
     frmFavorites dialog(*favorites_, services_.prompts, FavoriteTextBox, this);
     dialog.StartInSearch = atSearch;
     dialog.exec();
+    // The dialog hands its list (added, deleted, imported) to the store as it closes.
+    favorites_->SaveFavorites();
 }

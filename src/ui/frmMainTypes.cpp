@@ -60,6 +60,8 @@ void frmMain::EnvelopeNewClick() {
     frmEnvelope dialog(*envelopes_, services_.prompts, services_.shell, this);
     dialog.Mode = QStringLiteral("A");
     dialog.exec();
+    // Whatever the dialog added, changed or deleted is stored as it closes.
+    envelopes_->SaveEnvelopeTypes();
     AfterTypeDialog(
         dialog.Canceled, dialog.ID, state_.CurrentEnvelopeType,
         [this](EnvelopeType& t) { return envelopes_->GetEnvelopeType(t); },
@@ -76,6 +78,8 @@ void frmMain::EnvelopeChangeClick() {
     dialog.Mode = QStringLiteral("U");
     dialog.ID = envelopeTypeList_->ItemData(index);
     dialog.exec();
+    // Whatever the dialog added, changed or deleted is stored as it closes.
+    envelopes_->SaveEnvelopeTypes();
     AfterTypeDialog(
         dialog.Canceled, dialog.ID, state_.CurrentEnvelopeType,
         [this](EnvelopeType& t) { return envelopes_->GetEnvelopeType(t); },
@@ -86,6 +90,8 @@ void frmMain::LabelNewClick() {
     frmLabel dialog(*labels_, services_.prompts, services_.shell, this);
     dialog.Mode = QStringLiteral("A");
     dialog.exec();
+    // Whatever the dialog added, changed or deleted is stored as it closes.
+    labels_->SaveLabelTypes();
     AfterTypeDialog(
         dialog.Canceled, dialog.ID, state_.CurrentLabelType,
         [this](LabelType& t) { return labels_->GetLabelType(t); },
@@ -102,6 +108,8 @@ void frmMain::LabelChangeClick() {
     dialog.Mode = QStringLiteral("U");
     dialog.ID = labelTypeList_->ItemData(index);
     dialog.exec();
+    // Whatever the dialog added, changed or deleted is stored as it closes.
+    labels_->SaveLabelTypes();
     AfterTypeDialog(
         dialog.Canceled, dialog.ID, state_.CurrentLabelType,
         [this](LabelType& t) { return labels_->GetLabelType(t); },

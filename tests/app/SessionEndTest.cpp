@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTest>
+#include <QThread>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,23 +70,56 @@ TEST(SessionEndTest, TheOldHandlingComesBackAfterwards) {
     EXPECT_EQ(handled, 1);
 }
 
-// The session manager's request runs the same end; a signal afterwards adds nothing.
-TEST(SessionEndTest, EndOfTheDesktopSessionRunsTheSameEndOnce) {
+// The session manager's request saves and leaves the program running: the logout may still be
+// cancelled. A signal afterwards ends it as usual, and a request after the end saves nothing.
+TEST(SessionEndTest, TheDesktopSessionsSaveRequestSavesWithoutEnding) {
     // The application's own session manager, made at start-up as its child.
     auto* manager = qGuiApp->findChild<QSessionManager*>();
     if (!manager) {
         GTEST_SKIP() << "this Qt was built without session management";
     }
-    int calls = 0;
-    SessionEnd ending([&] { ++calls; });
+    int ends = 0;
+    int saves = 0;
+    SessionEnd ending([&] { ++ends; }, [&] { ++saves; });
     ASSERT_TRUE(ending.Install());
 
     Q_EMIT qGuiApp->commitDataRequest(*manager);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ending.Ended());
     Q_EMIT qGuiApp->commitDataRequest(*manager);
+    EXPECT_EQ(saves, 2);
+
     raise(SIGTERM);
-    QTest::qWait(50);
-    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(WaitFor(ending));
+    EXPECT_EQ(ends, 1);
+    Q_EMIT qGuiApp->commitDataRequest(*manager);
+    EXPECT_EQ(saves, 2);
 }
+
+// An end routine that hangs: a SIGINT or SIGTERM once it has run kHungMs ends the program
+// with the signal's default action; one before that is ignored.
+class HungEndTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HungEndTest, ASecondSignalEndsTheProgramOnceTheEndHangs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int signal = GetParam();
+    EXPECT_EXIT(
+        {
+            SessionEnd ending([signal] {
+                raise(signal); // too early: ignored
+                QThread::msleep(SessionEnd::kHungMs + 200);
+                raise(signal);
+                std::_Exit(0); // not reached when the signal ended the program
+            });
+            ending.Install();
+            ending.End();
+            std::_Exit(1);
+        },
+        ::testing::KilledBySignal(signal), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(IntAndTerm, HungEndTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 } // namespace

@@ -281,4 +281,53 @@ TEST_F(ListCommandTest, ImportAddsNewAddressesOnceAndKeepsTheOnesThere) {
               (QStringList{QStringLiteral("Ann\r\nAton, 1"), QStringLiteral("Ben\r\nBton, 2")}));
 }
 
+// The list commands read the saved state with the window's own reader: a feed method the
+// window repairs prints as the window would print it, never fails.
+struct FeedCase {
+    const char* name;
+    qint16 feed;
+    qint16 face;
+    qint16 windowFeed; // what the window's face and feed buttons make of it
+    qint16 windowFace;
+};
+
+void PrintTo(const FeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ListCommandFeedTest : public ListCommandTest, public testing::WithParamInterface<FeedCase> {
+protected:
+    QList<PrinterCall> EnvelopeCalls(qint16 feed, qint16 face) {
+        basINI::WriteINI(QStringLiteral("FeedMethod"), feed);
+        basINI::WriteINI(QStringLiteral("FaceSelection"), face);
+        FakePrinterCollection local;
+        local.Add(QStringLiteral("Office Laser"));
+        local.defaultName = QStringLiteral("Office Laser");
+        ListRequest request;
+        request.kind = ListRequest::Kind::Envelopes;
+        request.file = ListFile("Ann\n1 A St\nAton, AA 12345\n", "one.txt");
+        ListCommand command(paths, local, &redirect);
+        const CommandResult result = command.Run(request);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        return local.PrinterNamed(QStringLiteral("Office Laser")).calls;
+    }
+};
+
+TEST_P(ListCommandFeedTest, PrintsAsTheWindowRepairsIt) {
+    const QList<PrinterCall> saved = EnvelopeCalls(GetParam().feed, GetParam().face);
+    const QList<PrinterCall> window = EnvelopeCalls(GetParam().windowFeed, GetParam().windowFace);
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(saved, window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Repairs, ListCommandFeedTest,
+                         testing::Values(FeedCase{"PastTheLastMethod", 15, 0, 0, 0},
+                                         FeedCase{"NegativeFaceDown", -3, 1, 6, 1},
+                                         FeedCase{"FaceUpMethodWithFaceDown", 2, 1, 6, 1},
+                                         FeedCase{"FaceDownMethodWithFaceUp", 8, 0, 0, 0},
+                                         FeedCase{"FaceNeitherUpNorDown", 9, 5, 0, 0}),
+                         [](const testing::TestParamInfo<FeedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "FaultFiles.h"
 #include "WriteLimits.h"
 #include "settings/IniFile.h"
+#include "store/DataFileLock.h"
 #include "store/DataFileWrite.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -110,7 +111,14 @@ protected:
         EXPECT_TRUE(prompts.infos[0].contains(Reason(error))) << prompts.infos[0].toStdString();
     }
     // Nothing but the named files is left in the folder (no temporary file).
+    // Besides the data file's lock, which stays for the next save (see DataFileLock).
     static void ExpectOnly(const QString& folder, QStringList names) {
+        const QStringList files = names;
+        for (const QString& name : files) {
+            if (name.endsWith(QLatin1String(".dat"))) {
+                names.append(DataFileLock::LockPathOf(name));
+            }
+        }
         QStringList present =
             QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         present.sort();

@@ -3,34 +3,14 @@
 // test kills it at random moments.
 //
 //   fault_save_writer <data folder> <settings file> <first generation>
+#include "FailingPrompts.h"
 #include "SaveGenerations.h"
-#include "core/UserPrompts.h"
 #include "settings/SettingsFile.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-
-namespace {
-
-// Nobody answers: any question or notice means a file was not as the writer left it.
-class FailingPrompts : public UserPrompts {
-public:
-    void ShowInfo(const QString& message) override { Fail(message); }
-    int AskYesNo(const QString& message) override {
-        Fail(message);
-        return kNo;
-    }
-
-private:
-    [[noreturn]] static void Fail(const QString& message) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message));
-        std::exit(3);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -145,11 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 {"Info: The specified printer (Old Inkjet) cannot be found."},
                                 1},
-                      CheckCase{"printer name differs in case",
-                                [](MainWindowState& s) { s.EnvelopePrinter = "office laser"; },
+                      CheckCase{"printer name differs in more than case",
+                                [](MainWindowState& s) { s.EnvelopePrinter = "office  laser"; },
                                 {},
-                                {"Info: The specified printer (office laser) cannot be found."},
+                                {"Info: The specified printer (office  laser) cannot be found."},
                                 1}));
+
+// Printers are found by the one rule the list commands use too: letter case ignored.
+TEST_F(EnvelopePrintTest, APrinterSavedInAnotherCasePrintsOnIt) {
+    state.EnvelopePrinter = "office laser";
+    jobs.EnvelopePrint();
+    EXPECT_EQ(events, QStringList{"Sound"});
+    EXPECT_TRUE(Envelopes().ended);
+    EXPECT_FALSE(Envelopes().Lines().isEmpty());
+}
 
 TEST_F(EnvelopePrintTest, AsksForHighQualityOnThePrinterCurrentBeforeTheJob) {
     state.EnvelopePrinter = "Old Inkjet";

@@ -112,7 +112,7 @@ TEST_F(PaperSourcesTest, WithoutACurrentBinTheFirstEntryIsSelected) {
 }
 
 TEST_F(PaperSourcesTest, APrinterWithoutBinsOrNotInstalledGivesAnEmptyList) {
-    for (const QString& name : QStringList{"Binless", "Gone Printer", "office laser", ""}) {
+    for (const QString& name : QStringList{"Binless", "Gone Printer", "Office", ""}) {
         Fill("Office Laser");
         manualSource = "Upper tray";
         Fill(name);

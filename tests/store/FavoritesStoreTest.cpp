@@ -153,6 +153,11 @@ TEST_F(FavoritesStoreTest, LoadsOnceSortedAndSavesOnlyWhenLoaded) {
     store.LoadFavorites();
     EXPECT_EQ(store.Favorites().size(), 4);
 
+    // "other" was stored there after this load (by another process): emptying the list here
+    // removes what this load read, and keeps that.
+    store.SetFavorites({});
+    EXPECT_TRUE(store.SaveFavorites());
+    EXPECT_EQ(ReadBytes(Path()), QByteArray("\"2.1\"\r\n\"other\"\r\n"));
     store.SetFavorites({});
     EXPECT_TRUE(store.SaveFavorites());
     EXPECT_EQ(ReadBytes(Path()), QByteArray("\"2.1\"\r\n"));

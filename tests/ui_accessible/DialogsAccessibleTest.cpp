@@ -93,11 +93,12 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
     const QList<AccessibleNode> nodes = WalkAccessible(widget.get());
     EXPECT_EQ(Lines(Unnamed(nodes)), "");
     EXPECT_EQ(Lines(SharedNames(nodes)), "");
-    for (const auto& [role, name] : window.expected) {
+    for (const QPair<QAccessible::Role, QString>& control : window.expected) {
+        // The pair whole, not a structured binding: clang 14 cannot capture those in a lambda.
         const bool found = std::any_of(nodes.cbegin(), nodes.cend(), [&](const AccessibleNode& n) {
-            return n.role == role && n.name == name;
+            return n.role == control.first && n.name == control.second;
         });
-        EXPECT_TRUE(found) << name.toStdString() << "\n" << ControlNames(nodes);
+        EXPECT_TRUE(found) << control.second.toStdString() << "\n" << ControlNames(nodes);
     }
     widget->hide();
 }
