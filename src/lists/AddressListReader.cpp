@@ -75,9 +75,24 @@ AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QStrin
                                         .arg(list.addresses.size())
                                         .arg(kMaxAddresses)};
         }
-        for (QString& address : list.addresses) {
-            address = listtext::WithoutControls(address);
+        // No control character reaches a label or a store; a line that held nothing else
+        // goes, and so does an address left without lines.
+        QStringList clean;
+        for (const QString& address : std::as_const(list.addresses)) {
+            QStringList lines;
+            for (const QString& line : address.split(QStringLiteral("\r\n"))) {
+                const QString kept = listtext::WithoutControls(line).trimmed();
+                if (!kept.isEmpty()) {
+                    lines.append(kept);
+                }
+            }
+            if (lines.isEmpty()) {
+                ++list.skipped;
+            } else {
+                clean.append(lines.join(QStringLiteral("\r\n")));
+            }
         }
+        list.addresses = clean;
         return list;
     } catch (const ListParseError& error) {
         throw AddressListError(name, error.line, error.message);
