@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace csvaddresses {
@@ -160,6 +161,64 @@ std::optional<qsizetype> Find(const QHash<QString, qsizetype>& keys, const QStri
     return std::nullopt;
 }
 
+// Where a column name belongs in the address sets: set, part, and its rank among the
+// part's names (a lower rank wins when a file has two). Built once: a header is mapped
+// with one look-up per column.
+struct PartSlot {
+    int set = 0;
+    int part = 0;
+    int rank = 0;
+};
+
+const QHash<QString, QList<PartSlot>>& PartIndex() {
+    static const QHash<QString, QList<PartSlot>> index = [] {
+        QHash<QString, QList<PartSlot>> built;
+        for (int set = 0; set < int(SetPrefixes().size()); ++set) {
+            const QString& prefix = SetPrefixes().at(set);
+            for (int part = 0; part < kPartCount; ++part) {
+                int rank = 0;
+                for (const QString& suffix : PartSuffixes()[size_t(part)]) {
+                    // A plain "Address" is the street only beside other parts (see below).
+                    if (!(prefix.isEmpty() && suffix == QLatin1String("address"))) {
+                        built[prefix + suffix].append({set, part, rank});
+                    }
+                    ++rank;
+                }
+            }
+        }
+        return built;
+    }();
+    return index;
+}
+
+// The names of the person and company columns, in the order they are preferred.
+struct NameColumnNames {
+    QStringList name, first, middle, last, display, company, prefix, suffix;
+};
+
+const NameColumnNames& NameNames() {
+    static const NameColumnNames names = {
+        {"name", "fullname", "contactname", "contact", "recipient", "addressee", "customer",
+         "kunde", "empfanger", "nomcomplet", "destinataire", "nombrecompleto", "destinatario",
+         "nomecompleto", "nominativo", "naam", "volledigenaam", "ontvanger"},
+        {"firstname", "givenname", "first", "forename", "vorname", "prenom", "nombre", "nome",
+         "voornaam", "roepnaam"},
+        {"middlename", "additionalname", "secondname", "tussenvoegsel", "tussenvoegsels"},
+        {"lastname", "familyname", "surname", "last", "nachname", "familienname", "nom",
+         "nomdefamille", "apellido", "apellidos", "cognome", "achternaam"},
+        {"displayname", "fileas"},
+        {"company",          "organization",      "organisation", "companyname",
+         "organizationname", "organization1name", "org",          "firma",
+         "firmenname",       "unternehmen",       "societe",      "entreprise",
+         "empresa",          "compania",          "azienda",      "ditta",
+         "societa",          "ragionesociale",    "bedrijf",      "bedrijfsnaam"},
+        {"nameprefix", "prefix", "title", "honorific", "anrede", "titel", "civilite", "titre",
+         "tratamiento", "titulo", "titolo", "aanhef"},
+        {"namesuffix", "suffix", "generation", "namenszusatz"},
+    };
+    return names;
+}
+
 Columns MapColumns(const QStringList& header) {
     QHash<QString, qsizetype> keys;
     for (qsizetype i = 0; i < header.size(); ++i) {
@@ -168,52 +227,43 @@ Columns MapColumns(const QStringList& header) {
             keys.insert(key, i);
         }
     }
+    const NameColumnNames& names = NameNames();
     Columns columns;
-    columns.name = Find(keys, {"name", "fullname", "contactname", "contact", "recipient",
-                               "addressee", "customer", "kunde", "empfanger", "nomcomplet",
-                               "destinataire", "nombrecompleto", "destinatario", "nomecompleto",
-                               "nominativo", "naam", "volledigenaam", "ontvanger"});
-    columns.first = Find(keys, {"firstname", "givenname", "first", "forename", "vorname", "prenom",
-                                "nombre", "nome", "voornaam", "roepnaam"});
-    columns.middle = Find(
-        keys, {"middlename", "additionalname", "secondname", "tussenvoegsel", "tussenvoegsels"});
-    columns.last =
-        Find(keys, {"lastname", "familyname", "surname", "last", "nachname", "familienname", "nom",
-                    "nomdefamille", "apellido", "apellidos", "cognome", "achternaam"});
+    columns.name = Find(keys, names.name);
+    columns.first = Find(keys, names.first);
+    columns.middle = Find(keys, names.middle);
+    columns.last = Find(keys, names.last);
     if (columns.name && columns.first && !columns.last) {
         // "Vorname" beside "Name": the name is the family name.
         std::swap(columns.name, columns.last);
     }
-    columns.display = Find(keys, {"displayname", "fileas"});
-    columns.company =
-        Find(keys, {"company",          "organization",      "organisation", "companyname",
-                    "organizationname", "organization1name", "org",          "firma",
-                    "firmenname",       "unternehmen",       "societe",      "entreprise",
-                    "empresa",          "compania",          "azienda",      "ditta",
-                    "societa",          "ragionesociale",    "bedrijf",      "bedrijfsnaam"});
-    columns.prefix = Find(keys, {"nameprefix", "prefix", "title", "honorific", "anrede", "titel",
-                                 "civilite", "titre", "tratamiento", "titulo", "titolo", "aanhef"});
-    columns.suffix = Find(keys, {"namesuffix", "suffix", "generation", "namenszusatz"});
-    for (const QString& prefix : SetPrefixes()) {
-        AddressSet set;
-        for (int part = 0; part < kPartCount; ++part) {
-            QStringList names;
-            for (const QString& suffix : PartSuffixes()[size_t(part)]) {
-                // A plain "Address" is the street only beside other parts (see below).
-                if (!(prefix.isEmpty() && suffix == QLatin1String("address"))) {
-                    names.append(prefix + suffix);
-                }
-            }
-            set.columns[size_t(part)] = Find(keys, names);
-        }
-        if (!prefix.isEmpty()) {
-            set.formatted = Find(keys, {prefix + "formatted", prefix + "formattedaddress"});
-            if (!set.columns[kStreet] && !set.formatted) {
-                // Thunderbird's "Home Address" is the street; elsewhere "X Address" holds it all.
-                set.columns[kStreet] = Find(keys, {prefix + "address"});
+    columns.display = Find(keys, names.display);
+    columns.company = Find(keys, names.company);
+    columns.prefix = Find(keys, names.prefix);
+    columns.suffix = Find(keys, names.suffix);
+
+    columns.sets = QList<AddressSet>(SetPrefixes().size());
+    QList<std::array<int, kPartCount>> ranks(SetPrefixes().size());
+    for (auto& partRanks : ranks) {
+        partRanks.fill(std::numeric_limits<int>::max());
+    }
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+        for (const PartSlot& slot : PartIndex().value(it.key())) {
+            int& rank = ranks[slot.set][size_t(slot.part)];
+            if (slot.rank < rank) {
+                rank = slot.rank;
+                columns.sets[slot.set].columns[size_t(slot.part)] = it.value();
             }
         }
-        columns.sets.append(set);
+    }
+    for (qsizetype set = 1; set < SetPrefixes().size(); ++set) {
+        const QString& prefix = SetPrefixes().at(set);
+        AddressSet& found = columns.sets[set];
+        found.formatted = Find(keys, {prefix + "formatted", prefix + "formattedaddress"});
+        if (!found.columns[kStreet] && !found.formatted) {
+            // Thunderbird's "Home Address" is the street; elsewhere "X Address" holds it all.
+            found.columns[kStreet] = Find(keys, {prefix + "address"});
+        }
     }
     // A plain "Address": the street when the file has a city or a ZIP beside it, else the
     // whole address.

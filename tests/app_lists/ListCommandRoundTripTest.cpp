@@ -175,6 +175,29 @@ const RefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ListCommandRefusal, testing::ValuesIn(kRefusals));
 
+TEST_F(ListCommandRoundTrip, ATableOfAnyNameIsLaidOutInEachDestinationsOrder) {
+    // The sender is in the United States (the return address's last line says so).
+    WriteBytes(folder() + QStringLiteral("/plimbo.INI"),
+               "[Plimbo]\r\nEnvelopeName=Size 10\r\nEnvelopePrinter=Save as PDF\r\n"
+               "FeedMethod=3\r\nReturnAddress=Sender\\nReturn Road 1\\nUSA\r\n"
+               "PrintReturn=0\r\n");
+    WriteBytes(Path("kunden.dat"), "Name;Stra\xC3\x9F"
+                                   "e;PLZ;Ort;Land\r\n"
+                                   "Max Muster;Hauptstra\xC3\x9F"
+                                   "e 5;50667;K\xC3\xB6ln;DE\r\n"
+                                   "Ann Lee;1 High St;LS1 4AP;Leeds;United Kingdom\r\n"
+                                   "Bo Ray;2 Main St;62704;Springfield;USA\r\n");
+    const QString pdf = Path("envelopes.pdf");
+    const ProgramRun run = Plimbo({"--print-envelopes", Path("kunden.dat"), "--pdf", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = PdfOutputReader::AllText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Max Muster Hauptstraße 5 50667 Köln GERMANY")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann Lee 1 High St LEEDS LS1 4AP UNITED KINGDOM")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bo Ray 2 Main St Springfield, 62704")));
+    EXPECT_FALSE(text.contains(QStringLiteral("UNITED STATES")));
+}
+
 TEST_F(ListCommandRoundTrip, AListOverTheSizeLimitIsRefusedBeforeItIsRead) {
     QFile big(Path("big.csv"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
