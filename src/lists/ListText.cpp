@@ -63,7 +63,8 @@ std::optional<Unicode> NulPattern(const QByteArray& bytes) {
     }
     const qsizetype evenZeros = zeros[0] + zeros[2];
     const qsizetype oddZeros = zeros[1] + zeros[3];
-    // Half the code units or more in the Latin range, and no NUL on the other side.
+    // A quarter of the code units or more in the Latin range, and about no NUL on the other
+    // side.
     if (oddZeros * 4 >= n / 2 && evenZeros * 100 <= n / 2) {
         return Unicode{QStringDecoder::Utf16LE, 0};
     }
@@ -103,7 +104,12 @@ DecodedText Decode(const QByteArray& bytes) {
         unicode = NulPattern(bytes);
     }
     if (unicode) {
-        // Stateless, so that a code unit cut off at the end counts as an error.
+        // Whole code units only: an odd byte at the end is no UTF-16 or UTF-32 text.
+        const bool wide = unicode->encoding == QStringDecoder::Utf32LE ||
+                          unicode->encoding == QStringDecoder::Utf32BE;
+        if ((bytes.size() - unicode->bom) % (wide ? 4 : 2) != 0) {
+            NotText();
+        }
         QStringDecoder decoder(unicode->encoding, QStringDecoder::Flag::Stateless);
         text = decoder.decode(QByteArrayView(bytes).sliced(unicode->bom));
         if (decoder.hasError()) {
