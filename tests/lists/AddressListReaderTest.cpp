@@ -127,6 +127,23 @@ TEST(AddressListReader, KindIsToldByContentWhenTheNameSaysNothing) {
               QStringList{Address({"C Doe", "Springfield, IL 62704"})});
 }
 
+TEST(AddressListReader, AListOverTheAddressLimitIsRefusedWhole) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < addresslist::kMaxAddresses; ++i) {
+        bytes += "A\n\n";
+    }
+    EXPECT_EQ(addresslist::ReadBytes(bytes, QStringLiteral("many.txt")).addresses.size(),
+              addresslist::kMaxAddresses);
+    bytes += "B\n";
+    try {
+        addresslist::ReadBytes(bytes, QStringLiteral("many.txt"));
+        FAIL() << "read over the limit";
+    } catch (const AddressListError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("holds 100001 addresses; one list may hold "
+                                                  "100000 at most; split it"));
+    }
+}
+
 TEST(AddressListReader, Windows1252BytesAreReadAsThatCodePage) {
     // "Zoë" with ë as the single byte 0xEB: not UTF-8.
     const QByteArray bytes = "Name,City\nZo\xEB,Caf\xE9town\n";
