@@ -132,7 +132,11 @@ bool IsCharset(const QString& charset, std::initializer_list<const char*> names)
 // A converter from charset to UTF-8. Throws ListParseError at line for a charset that the
 // system's iconv lacks.
 iconv_t OpenConverter(const QString& charset, int line) {
-    const iconv_t converter = iconv_open("UTF-8", charset.toLatin1().constData());
+    // Only a plain charset name goes to iconv: no "//" options, no paths, nothing long.
+    static const QRegularExpression kName(QStringLiteral("^[A-Z0-9][A-Z0-9._:+-]{0,39}$"));
+    const iconv_t converter = kName.match(charset).hasMatch()
+                                  ? iconv_open("UTF-8", charset.toLatin1().constData())
+                                  : reinterpret_cast<iconv_t>(-1);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         throw ListParseError{line, QStringLiteral("unknown charset \"%1\"").arg(charset)};
     }

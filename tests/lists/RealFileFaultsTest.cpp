@@ -226,6 +226,14 @@ const FaultCase kFaults[] = {
      {},
      "unknown charset \"NO-SUCH-SET\"",
      4},
+    {"a charset with iconv options is no charset name",
+     "odd.vcf",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:X\r\nADR;CHARSET=KOI8-R//TRANSLIT:;;1 St;T;;1;\r\n"
+     "END:VCARD\r\n",
+     {},
+     {},
+     "unknown charset \"KOI8-R//TRANSLIT\"",
+     4},
 };
 
 class RealFileFaultTest : public testing::TestWithParam<FaultCase> {};
