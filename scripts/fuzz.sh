@@ -12,7 +12,8 @@ ROOT=$(pwd)
 SECONDS_EACH="${1:-${FUZZ_SECONDS:-60}}"
 BUILD_DIR="${PLIMBO_FUZZ_BUILD_DIR:-build-fuzz}"
 TARGETS=(${FUZZ_TARGETS:-fuzz_envelope_store fuzz_label_store fuzz_favorites_store
-  fuzz_settings_ini fuzz_conversions fuzz_postnet fuzz_intelligent_mail fuzz_label_templates})
+  fuzz_settings_ini fuzz_conversions fuzz_postnet fuzz_intelligent_mail fuzz_label_templates
+  fuzz_list_kind fuzz_csv_addresses fuzz_vcard_addresses fuzz_plain_addresses})
 
 bash scripts/install-deps.sh >/dev/null
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \
@@ -36,34 +37,43 @@ for target in "${TARGETS[@]}"; do
   corpus="$WORK/$target"
   artifacts="$ROOT/$BUILD_DIR/fuzz-artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
-  cp "$ROOT/tests/fuzz/corpus/$target/"* "$corpus/"
+  # The seeds: the target's own corpus, and for the list readers the test fixtures too.
+  cp "$ROOT/tests/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
+  case "$target" in
+  fuzz_list_kind | fuzz_csv_addresses | fuzz_vcard_addresses | fuzz_plain_addresses)
+    cp "$ROOT/tests/fixtures/lists/"* "$corpus/" ;;
+  esac
   log="$WORK/$target.log"
   echo "== $target: ${SECONDS_EACH} s"
   status=0
   # One process, one job: the machine is shared. -timeout catches a hang on one input.
+  # Every line below reports, whatever happened: a target that dies early has no stats,
+  # and a missing line must not end the script before its failure is told.
   "$ROOT/$BUILD_DIR/tests/fuzz/$target" "$corpus" -max_total_time="$SECONDS_EACH" \
     -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
-  ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
-  units=$(ls "$corpus" | wc -l)
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1 || true)
+  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
+  ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
+  units=$(find "$corpus" -type f | wc -l)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1 || true)
   if [ "$status" -ne 0 ]; then
     failed+=("$target")
     grep -E 'ERROR|property broken|runtime error|SUMMARY|Test unit written' "$log" | head -20 || true
     echo "(full log: $artifacts/last.log)"
     cp "$log" "$artifacts/last.log"
-    rows+=("$(printf '%-22s %12s %8s %8s %8s  %s' "$target" "${execs:-?}" "${cov:-?}" \
-      "${ft:-?}" "$units" "FAILED")")
+    rows+=("$(printf '%-22s %12s %9s %8s %8s %8s  %s' "$target" "${execs:-?}" "${rate:-?}" \
+      "${cov:-?}" "${ft:-?}" "$units" "FAILED (exit $status)")")
   else
-    rows+=("$(printf '%-22s %12s %8s %8s %8s  %s' "$target" "${execs:-?}" "${cov:-?}" \
-      "${ft:-?}" "$units" "ok")")
+    rows+=("$(printf '%-22s %12s %9s %8s %8s %8s  %s' "$target" "${execs:-?}" "${rate:-?}" \
+      "${cov:-?}" "${ft:-?}" "$units" "ok")")
   fi
   grep '^stat::' "$log" || true
 done
 
 echo
-printf '%-22s %12s %8s %8s %8s  %s\n' target executions cov features corpus result
+printf '%-22s %12s %9s %8s %8s %8s  %s\n' target executions "execs/s" cov features corpus \
+  result
 printf '%s\n' "${rows[@]}"
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Failed: ${failed[*]}"

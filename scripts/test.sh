@@ -5,7 +5,10 @@
 # printing tests print through a private CUPS server that lives only as long as this run,
 # shared by both runs and stopped however the tests end.
 #
-# PLIMBO_SANITIZE_RUN=0 leaves the sanitizer run out (a quicker run while developing).
+# Last, every fuzz target runs 10 s on its seeds (scripts/fuzz.sh).
+#
+# PLIMBO_SANITIZE_RUN=0 leaves the sanitizer run out, PLIMBO_FUZZ_RUN=0 the fuzz run (quicker
+# runs while developing); PLIMBO_FUZZ_SECONDS sets the time per fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -31,6 +34,14 @@ echo "test.sh: build and tests took $((SECONDS - START)) s"
 if [ "${PLIMBO_SANITIZE_RUN:-1}" != 0 ]; then
   echo "test.sh: the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   bash scripts/sanitize.sh || status=1
-  echo "test.sh: everything took $((SECONDS - START)) s"
+  echo "test.sh: with the sanitizer run $((SECONDS - START)) s"
 fi
+
+# Every fuzz target briefly on its seeds, so that a broken property fails the run. Built
+# with clang into build-fuzz: only the toolkit-free libraries the targets need.
+if [ "${PLIMBO_FUZZ_RUN:-1}" != 0 ]; then
+  echo "test.sh: every fuzz target for ${PLIMBO_FUZZ_SECONDS:-10} s"
+  bash scripts/fuzz.sh "${PLIMBO_FUZZ_SECONDS:-10}" || status=1
+fi
+echo "test.sh: everything took $((SECONDS - START)) s"
 exit $status

@@ -2,6 +2,7 @@
 
 #include "CollectingPrompts.h"
 #include "lists/AddressListReader.h"
+#include "lists/CountryFormats.h"
 #include "print/ListPrint.h"
 #include "print/PaperSources.h"
 #include "print/PrintError.h"
@@ -16,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -83,10 +85,19 @@ std::optional<int> PaperBin(const PrinterCollection& printers, int index,
     return chosen ? std::optional<int>(chosen->Bin) : std::nullopt;
 }
 
-QString SkippedNote(int skipped) {
-    return skipped > 0 ? QStringLiteral("; skipped %1 without an address")
-                             .arg(Count(skipped, "record", "records"))
-                       : QString();
+// What the summary adds about the list itself: records without an address, and columns
+// nothing was read from while some addresses lack a town or a postcode.
+QString ListNotes(const AddressList& list) {
+    QString notes;
+    if (list.skipped > 0) {
+        notes += QStringLiteral("; skipped %1 without an address")
+                     .arg(Count(list.skipped, "record", "records"));
+    }
+    if (!list.ignoredColumns.isEmpty()) {
+        notes += QStringLiteral("; columns not read: %1")
+                     .arg(list.ignoredColumns.join(QStringLiteral(", ")));
+    }
+    return notes;
 }
 
 } // namespace
@@ -97,7 +108,10 @@ ListCommand::ListCommand(DataPaths paths, PrinterCollection& printers, PdfFileRe
 CommandResult ListCommand::Run(const ListRequest& request) {
     CommandResult result;
     try {
-        const AddressList list = addresslist::ReadFile(request.file);
+        // Addresses in the sender's own country need no country line.
+        const QString home = countryformats::HomeCountry(
+            savedprintstate::Load(printers_.DefaultPrinterName()).ReturnAddress, QLocale::system());
+        const AddressList list = addresslist::ReadFile(request.file, home);
         if (list.addresses.isEmpty()) {
             const QString name = request.file == QLatin1String(addresslist::kStandardInput)
                                      ? QStringLiteral("standard input")
@@ -129,6 +143,15 @@ CommandResult ListCommand::Run(const ListRequest& request) {
     } catch (const CommandError& error) {
         result.exitCode = 1;
         result.err = QStringLiteral("plimbo: ") + error.Message() + u'\n';
+    } catch (const std::bad_alloc&) {
+        result.exitCode = 1;
+        result.err = QStringLiteral("plimbo: not enough memory for this list\n");
+    } catch (const std::exception& error) {
+        result.exitCode = 1;
+        result.err = QStringLiteral("plimbo: ") + QString::fromLocal8Bit(error.what()) + u'\n';
+    }
+    if (result.exitCode != 0) {
+        result.out.clear(); // nothing was done: no summary
     }
     return result;
 }
@@ -200,7 +223,7 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
              stored.Name, where)
         .arg(run.nextColumn)
         .arg(run.nextRow)
-        .arg(SkippedNote(list.skipped));
+        .arg(ListNotes(list));
 }
 
 QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressList& list) {
@@ -238,7 +261,7 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     }
     return QStringLiteral("Printed %1 (%2) %3%4%5")
         .arg(Count(run.envelopes, "envelope", "envelopes"), state.CurrentEnvelopeType.Name, where,
-             notes, SkippedNote(list.skipped));
+             notes, ListNotes(list));
 }
 
 QString ListCommand::ImportFavorites(const AddressList& list) {
@@ -272,5 +295,5 @@ QString ListCommand::ImportFavorites(const AddressList& list) {
                     .arg(overLimit)
                     .arg(basStoreLimits::kMaxEntries);
     }
-    return text + SkippedNote(list.skipped);
+    return text + ListNotes(list);
 }

@@ -1,5 +1,7 @@
 #include "AddressLayout.h"
 
+#include "CountryFormats.h"
+
 #include <QRegularExpression>
 
 namespace addresslayout {
@@ -8,17 +10,6 @@ namespace {
 
 void AppendLines(QStringList& lines, const QString& text) {
     lines.append(TextLines(text));
-}
-
-QString CityLine(const AddressParts& parts) {
-    const QString city = parts.City.simplified();
-    const QString state = parts.State.simplified();
-    const QString zip = parts.Zip.simplified();
-    const QString tail = state.isEmpty() || zip.isEmpty() ? state + zip : state + u' ' + zip;
-    if (city.isEmpty()) {
-        return tail;
-    }
-    return tail.isEmpty() ? city : city + QStringLiteral(", ") + tail;
 }
 
 } // namespace
@@ -35,6 +26,11 @@ QStringList TextLines(const QString& text) {
     return lines;
 }
 
+bool IsHomeCountry(const QString& text, const QString& homeCountry) {
+    const countryformats::Country* country = countryformats::Find(text);
+    return country && homeCountry.compare(QLatin1String(country->code), Qt::CaseInsensitive) == 0;
+}
+
 bool IsUnitedStates(const QString& country) {
     QString letters;
     for (const QChar c : country) {
@@ -47,17 +43,38 @@ bool IsUnitedStates(const QString& country) {
            letters == QLatin1String("unitedstatesofamerica");
 }
 
-QStringList Lines(const AddressParts& parts) {
+QStringList Lines(const AddressParts& parts, const QString& homeCountry) {
     QStringList lines;
     AppendLines(lines, parts.Name);
-    AppendLines(lines, parts.Company);
+    if (parts.Company.simplified().compare(parts.Name.simplified(), Qt::CaseInsensitive) != 0) {
+        AppendLines(lines, parts.Company);
+    }
     AppendLines(lines, parts.Street);
     AppendLines(lines, parts.Address2);
-    AppendLines(lines, CityLine(parts));
-    if (!IsUnitedStates(parts.Country)) {
-        AppendLines(lines, parts.Country);
+    const QString country = parts.Country.simplified();
+    const countryformats::Country* destination =
+        countryformats::Find(country.isEmpty() ? homeCountry : country);
+    static const countryformats::Country* const kFallback = countryformats::Find("US");
+    lines.append(countryformats::Lay(destination ? *destination : *kFallback,
+                                     parts.City.simplified(), parts.State.simplified(),
+                                     parts.Zip.simplified()));
+    if (!country.isEmpty() && !IsHomeCountry(country, homeCountry)) {
+        lines.append(destination ? QString::fromLatin1(destination->name) : country.toUpper());
     }
     return lines;
+}
+
+QString WithPrefixAndSuffix(const QString& name, const QString& prefix, const QString& suffix) {
+    QString whole = name.trimmed();
+    const QString before = prefix.trimmed();
+    const QString after = suffix.trimmed();
+    if (!before.isEmpty() && !whole.startsWith(before, Qt::CaseInsensitive)) {
+        whole = whole.isEmpty() ? before : before + u' ' + whole;
+    }
+    if (!after.isEmpty() && !whole.endsWith(after, Qt::CaseInsensitive)) {
+        whole = whole.isEmpty() ? after : whole + u' ' + after;
+    }
+    return whole;
 }
 
 bool HasPostalPart(const AddressParts& parts) {

@@ -17,9 +17,19 @@ struct AddressParts {
 
 namespace addresslayout {
 
-// The printed lines: name, company, street, address 2, "City, ST ZIP", and the country
-// unless it is the United States. Parts are trimmed; empty parts leave no line.
-QStringList Lines(const AddressParts& parts);
+// The printed lines: name, company, street, address 2, then the town, region and postcode
+// in the destination country's order (CountryFormats.h; the United States' order for a
+// country not known there), and the country in capitals unless it is homeCountry (an ISO
+// code; an empty Country is home). Parts are trimmed; empty parts leave no line; a company
+// that is the name again (a company's own card) is printed once.
+QStringList Lines(const AddressParts& parts, const QString& homeCountry = QStringLiteral("US"));
+
+// True when text names the country whose ISO code is homeCountry.
+bool IsHomeCountry(const QString& text, const QString& homeCountry);
+
+// A name with its prefix ("Dr.") before and its suffix ("Jr.") after, each unless the name
+// already holds it there.
+QString WithPrefixAndSuffix(const QString& name, const QString& prefix, const QString& suffix);
 
 // True when the parts hold something a letter can be sent to: a street, a second address
 // line, a city or a ZIP. A name or a country alone is no address.

@@ -10,6 +10,9 @@ struct AddressList {
     QStringList addresses;
     // Records that name someone but hold no address (an e-mail-only contact): skipped.
     int skipped = 0;
+    // Columns of a table that nothing was read from, named when the table gives no town or
+    // no postcode: they may hold it under a name this program does not know.
+    QStringList ignoredColumns;
 };
 
 // A file that cannot be read as an address list. Where() names the file and, when known,

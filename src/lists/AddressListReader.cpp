@@ -1,9 +1,10 @@
 #include "AddressListReader.h"
 
 #include "CsvAddresses.h"
+#include "CsvParser.h"
+#include "ListText.h"
 #include "PlainTextAddresses.h"
 #include "VCardAddresses.h"
-#include "core/FileText.h"
 
 #include <QFile>
 
@@ -24,34 +25,82 @@ QByteArray ReadAll(const QString& path) {
         throw AddressListError(DisplayName(path), 0,
                                QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    const auto tooLarge = [&] {
+        return AddressListError(
+            DisplayName(path), 0,
+            QStringLiteral("is larger than %1 MiB, the most one list may be; split it")
+                .arg(kMaxFileBytes / (1024 * 1024)));
+    };
+    if (!standardInput && file.size() > kMaxFileBytes) {
+        throw tooLarge();
+    }
+    // Read in pieces, stopping past the limit, so that a pipe or a file that grew is caught.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxFileBytes) {
+        const QByteArray piece = file.read(1024 * 1024);
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError) {
         throw AddressListError(DisplayName(path), 0,
                                QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        throw tooLarge();
     }
     return bytes;
 }
 
 } // namespace
 
-AddressList ReadBytes(const QByteArray& bytes, const QString& name) {
-    const QString text = basText::DecodeFileText(bytes);
+AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QString& homeCountry) {
     try {
+        const listtext::DecodedText decoded = listtext::Decode(bytes);
+        const QString& text = decoded.text;
+        AddressList list;
         if (vcardaddresses::LooksLikeVCard(text)) {
-            return vcardaddresses::Read(text);
+            list = vcardaddresses::Read(text, decoded.encoding, homeCountry);
+        } else if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+                   name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive) ||
+                   csvaddresses::LooksLikeAddressHeader(text) || csv::LooksLikeTable(text)) {
+            list = csvaddresses::Read(text, homeCountry);
+        } else {
+            list = plaintextaddresses::Read(text);
         }
-        if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
-            csvaddresses::LooksLikeAddressHeader(text)) {
-            return csvaddresses::Read(text);
+        if (list.addresses.size() > kMaxAddresses) {
+            throw ListParseError{0, QStringLiteral("holds %1 addresses; one list may hold %2 at "
+                                                   "most; split it")
+                                        .arg(list.addresses.size())
+                                        .arg(kMaxAddresses)};
         }
-        return plaintextaddresses::Read(text);
+        // No control character reaches a label or a store; a line that held nothing else
+        // goes, and so does an address left without lines.
+        QStringList clean;
+        for (const QString& address : std::as_const(list.addresses)) {
+            QStringList lines;
+            for (const QString& line : address.split(QStringLiteral("\r\n"))) {
+                const QString kept = listtext::WithoutControls(line).trimmed();
+                if (!kept.isEmpty()) {
+                    lines.append(kept);
+                }
+            }
+            if (lines.isEmpty()) {
+                ++list.skipped;
+            } else {
+                clean.append(lines.join(QStringLiteral("\r\n")));
+            }
+        }
+        list.addresses = clean;
+        return list;
     } catch (const ListParseError& error) {
         throw AddressListError(name, error.line, error.message);
     }
 }
 
-AddressList ReadFile(const QString& path) {
-    return ReadBytes(ReadAll(path), DisplayName(path));
+AddressList ReadFile(const QString& path, const QString& homeCountry) {
+    return ReadBytes(ReadAll(path), DisplayName(path), homeCountry);
 }
 
 } // namespace addresslist

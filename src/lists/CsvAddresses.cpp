@@ -4,38 +4,97 @@
 #include "CsvParser.h"
 
 #include <QHash>
+#include <QSet>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace csvaddresses {
 
 namespace {
 
-// A header name with only its letters and digits, in lower case: "Zip/Postal Code" and
-// "zip postal code" are the same column.
+// A header name with only its letters and digits, in lower case, accents dropped and "ß"
+// as "ss": "Zip/Postal Code", "zip postal code" and "Código postal" / "codigo postal" match.
 QString Key(const QString& header) {
     QString key;
-    for (const QChar c : header) {
-        if (c.isLetterOrNumber()) {
+    for (const QChar c : header.normalized(QString::NormalizationForm_KD)) {
+        if (c == u'ß') {
+            key.append(QStringLiteral("ss"));
+        } else if (c.isLetterOrNumber()) {
             key.append(c.toLower());
         }
     }
     return key;
 }
 
-enum Part { kStreet, kAddress2, kAddress3, kPoBox, kCity, kState, kZip, kCountry, kPartCount };
+enum Part {
+    kStreet,
+    kHouseNumber,
+    kAddress2,
+    kAddress3,
+    kPoBox,
+    kCity,
+    kCityZip, // town and postcode in one column ("SuburbPostCode", "PLZ/Ort")
+    kState,
+    kZip,
+    kCountry,
+    kPartCount
+};
 
-// The suffixes a part's column has after an address set's prefix ("home" + "street").
+// The names a part's column has after an address set's prefix ("home" + "street"), as
+// keys, in English, German, French, Spanish, Italian and Dutch.
 const std::array<QStringList, kPartCount>& PartSuffixes() {
     static const std::array<QStringList, kPartCount> suffixes = {
-        QStringList{"street", "address", "address1", "addressline1", "streetaddress"},
-        QStringList{"street2", "address2", "addressline2", "extendedaddress"},
-        QStringList{"street3", "address3", "addressline3"},
-        QStringList{"pobox", "postofficebox"},
-        QStringList{"city", "town", "locality"},
-        QStringList{"state", "province", "region", "stateprovince", "stateorprovince", "county"},
-        QStringList{"zip", "zipcode", "postalcode", "postcode", "zippostalcode"},
-        QStringList{"country", "countryregion", "countryname"},
+        QStringList{"street",     "address",     "address1", "addressline1", "streetaddress",
+                    "street1",    "streetline1", "addr1",    "strasse",      "strasseundhausnummer",
+                    "strassenr",  "rue",         "voie",     "adresse1",     "ligneadresse1",
+                    "calle",      "direccion1",  "via",      "indirizzo1",   "straat",
+                    "straatnaam", "adres1"},
+        QStringList{"housenumber", "houseno", "number", "hausnummer", "hausnr", "nr", "numero",
+                    "numerocivico", "civico", "huisnummer", "huisnr"},
+        QStringList{"street2",     "address2",      "addressline2",       "extendedaddress",
+                    "streetline2", "addr2",         "adresszusatz",       "zusatz",
+                    "adresse2",    "ligneadresse2", "complementdadresse", "complementadresse",
+                    "complement",  "direccion2",    "indirizzo2",         "adres2",
+                    "toevoeging",  "suite",         "apartment",          "apt"},
+        QStringList{"street3", "address3", "addressline3", "streetline3", "addr3", "adresse3",
+                    "ligneadresse3", "direccion3", "indirizzo3", "adres3"},
+        QStringList{"pobox", "postofficebox", "postfach", "bp", "boitepostale", "apartado",
+                    "apartadodecorreos", "apartadopostal", "casellapostale", "postbus"},
+        QStringList{"city",     "town",       "locality",   "suburb",     "village", "citytown",
+                    "towncity", "suburbtown", "posttown",   "postaltown", "ort",     "stadt",
+                    "wohnort",  "ortschaft",  "gemeinde",   "ville",      "commune", "localite",
+                    "ciudad",   "localidad",  "poblacion",  "municipio",  "citta",   "comune",
+                    "localita", "plaats",     "woonplaats", "stad",       "gemeente"},
+        QStringList{"suburbpostcode", "suburbstatepostcode", "citystatezip", "citystatepostcode",
+                    "cityzip", "citypostcode", "citypostalcode", "townpostcode", "zipcity",
+                    "postcodetown", "postcodecity", "plzort", "plzstadt", "cpville",
+                    "codepostalville", "cpciudad", "capcitta", "postcodeplaats"},
+        QStringList{"state",
+                    "province",
+                    "region",
+                    "stateprovince",
+                    "stateorprovince",
+                    "county",
+                    "territory",
+                    "prefecture",
+                    "st",
+                    "bundesland",
+                    "kanton",
+                    "departement",
+                    "etat",
+                    "provincia",
+                    "estado",
+                    "comunidad",
+                    "comunidadautonoma",
+                    "regione",
+                    "prov",
+                    "provincie"},
+        QStringList{"zip", "zipcode", "postalcode", "postcode", "zippostalcode", "postal", "post",
+                    "postzip", "zippostcode", "postcodezip", "eircode", "plz", "postleitzahl",
+                    "codepostal", "cp", "codigopostal", "cap", "cep"},
+        QStringList{"country", "countryregion", "countryname", "nation", "land", "staat", "pays",
+                    "pais", "paese", "nazione", "stato"},
     };
     return suffixes;
 }
@@ -43,8 +102,34 @@ const std::array<QStringList, kPartCount>& PartSuffixes() {
 // Address sets in the order a row's address is looked for.
 const QStringList& SetPrefixes() {
     static const QStringList prefixes = {"",         "home",     "address1", "address2",
-                                         "address3", "business", "work",     "other"};
+                                         "address3", "business", "work",     "other",
+                                         "mailing",  "shipping", "billing"};
     return prefixes;
+}
+
+// Columns that hold the whole address when no city or postcode stands beside them, else
+// the street.
+const QStringList& WholeAddressNames() {
+    static const QStringList names = {"address",   "mailingaddress", "postaladdress", "fulladdress",
+                                      "adresse",   "anschrift",      "postanschrift", "direccion",
+                                      "domicilio", "indirizzo",      "adres",         "postadres"};
+    return names;
+}
+
+// Columns that are plainly no part of a postal address: never reported as ignored.
+bool IsContactDetail(const QString& key) {
+    static const QStringList parts = {"mail",   "phone", "tel",   "fax",     "mobile", "handy",
+                                      "web",    "url",   "note",  "comment", "birth",  "geburt",
+                                      "gender", "label", "group", "photo"};
+    if (key == QLatin1String("id")) {
+        return true;
+    }
+    for (const QString& part : parts) {
+        if (key.contains(part)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct AddressSet {
@@ -61,7 +146,8 @@ struct AddressSet {
 };
 
 struct Columns {
-    std::optional<qsizetype> name, first, middle, last, display, company, wholeAddress;
+    std::optional<qsizetype> name, first, middle, last, display, company, prefix, suffix,
+        wholeAddress;
     QList<AddressSet> sets;
 };
 
@@ -75,6 +161,64 @@ std::optional<qsizetype> Find(const QHash<QString, qsizetype>& keys, const QStri
     return std::nullopt;
 }
 
+// Where a column name belongs in the address sets: set, part, and its rank among the
+// part's names (a lower rank wins when a file has two). Built once: a header is mapped
+// with one look-up per column.
+struct PartSlot {
+    int set = 0;
+    int part = 0;
+    int rank = 0;
+};
+
+const QHash<QString, QList<PartSlot>>& PartIndex() {
+    static const QHash<QString, QList<PartSlot>> index = [] {
+        QHash<QString, QList<PartSlot>> built;
+        for (int set = 0; set < int(SetPrefixes().size()); ++set) {
+            const QString& prefix = SetPrefixes().at(set);
+            for (int part = 0; part < kPartCount; ++part) {
+                int rank = 0;
+                for (const QString& suffix : PartSuffixes()[size_t(part)]) {
+                    // A plain "Address" is the street only beside other parts (see below).
+                    if (!(prefix.isEmpty() && suffix == QLatin1String("address"))) {
+                        built[prefix + suffix].append({set, part, rank});
+                    }
+                    ++rank;
+                }
+            }
+        }
+        return built;
+    }();
+    return index;
+}
+
+// The names of the person and company columns, in the order they are preferred.
+struct NameColumnNames {
+    QStringList name, first, middle, last, display, company, prefix, suffix;
+};
+
+const NameColumnNames& NameNames() {
+    static const NameColumnNames names = {
+        {"name", "fullname", "contactname", "contact", "recipient", "addressee", "customer",
+         "kunde", "empfanger", "nomcomplet", "destinataire", "nombrecompleto", "destinatario",
+         "nomecompleto", "nominativo", "naam", "volledigenaam", "ontvanger"},
+        {"firstname", "givenname", "first", "forename", "vorname", "prenom", "nombre", "nome",
+         "voornaam", "roepnaam"},
+        {"middlename", "additionalname", "secondname", "tussenvoegsel", "tussenvoegsels"},
+        {"lastname", "familyname", "surname", "last", "nachname", "familienname", "nom",
+         "nomdefamille", "apellido", "apellidos", "cognome", "achternaam"},
+        {"displayname", "fileas"},
+        {"company",          "organization",      "organisation", "companyname",
+         "organizationname", "organization1name", "org",          "firma",
+         "firmenname",       "unternehmen",       "societe",      "entreprise",
+         "empresa",          "compania",          "azienda",      "ditta",
+         "societa",          "ragionesociale",    "bedrijf",      "bedrijfsnaam"},
+        {"nameprefix", "prefix", "title", "honorific", "anrede", "titel", "civilite", "titre",
+         "tratamiento", "titulo", "titolo", "aanhef"},
+        {"namesuffix", "suffix", "generation", "namenszusatz"},
+    };
+    return names;
+}
+
 Columns MapColumns(const QStringList& header) {
     QHash<QString, qsizetype> keys;
     for (qsizetype i = 0; i < header.size(); ++i) {
@@ -83,48 +227,93 @@ Columns MapColumns(const QStringList& header) {
             keys.insert(key, i);
         }
     }
+    const NameColumnNames& names = NameNames();
     Columns columns;
-    columns.name = Find(keys, {"name", "fullname", "contactname", "recipient"});
-    columns.first = Find(keys, {"firstname", "givenname", "first", "forename"});
-    columns.middle = Find(keys, {"middlename", "additionalname"});
-    columns.last = Find(keys, {"lastname", "familyname", "surname", "last"});
-    columns.display = Find(keys, {"displayname", "fileas"});
-    columns.company = Find(keys, {"company", "organization", "organisation", "companyname",
-                                  "organizationname", "organization1name", "org"});
-    for (const QString& prefix : SetPrefixes()) {
-        AddressSet set;
-        for (int part = 0; part < kPartCount; ++part) {
-            QStringList names;
-            for (const QString& suffix : PartSuffixes()[size_t(part)]) {
-                // A plain "Address" is the street only beside other parts (see below).
-                if (!(prefix.isEmpty() && suffix == QLatin1String("address"))) {
-                    names.append(prefix + suffix);
-                }
+    columns.name = Find(keys, names.name);
+    columns.first = Find(keys, names.first);
+    columns.middle = Find(keys, names.middle);
+    columns.last = Find(keys, names.last);
+    if (columns.name && columns.first && !columns.last) {
+        // "Vorname" beside "Name": the name is the family name.
+        std::swap(columns.name, columns.last);
+    }
+    columns.display = Find(keys, names.display);
+    columns.company = Find(keys, names.company);
+    columns.prefix = Find(keys, names.prefix);
+    columns.suffix = Find(keys, names.suffix);
+
+    columns.sets = QList<AddressSet>(SetPrefixes().size());
+    QList<std::array<int, kPartCount>> ranks(SetPrefixes().size());
+    for (auto& partRanks : ranks) {
+        partRanks.fill(std::numeric_limits<int>::max());
+    }
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+        for (const PartSlot& slot : PartIndex().value(it.key())) {
+            int& rank = ranks[slot.set][size_t(slot.part)];
+            if (slot.rank < rank) {
+                rank = slot.rank;
+                columns.sets[slot.set].columns[size_t(slot.part)] = it.value();
             }
-            set.columns[size_t(part)] = Find(keys, names);
         }
-        if (!prefix.isEmpty()) {
-            set.formatted = Find(keys, {prefix + "formatted", prefix + "formattedaddress"});
-            if (!set.columns[kStreet] && !set.formatted) {
-                // Thunderbird's "Home Address" is the street; elsewhere "X Address" holds it all.
-                set.columns[kStreet] = Find(keys, {prefix + "address"});
-            }
+    }
+    for (qsizetype set = 1; set < SetPrefixes().size(); ++set) {
+        const QString& prefix = SetPrefixes().at(set);
+        AddressSet& found = columns.sets[set];
+        found.formatted = Find(keys, {prefix + "formatted", prefix + "formattedaddress"});
+        if (!found.columns[kStreet] && !found.formatted) {
+            // Thunderbird's "Home Address" is the street; elsewhere "X Address" holds it all.
+            found.columns[kStreet] = Find(keys, {prefix + "address"});
         }
-        columns.sets.append(set);
     }
     // A plain "Address": the street when the file has a city or a ZIP beside it, else the
     // whole address.
-    const std::optional<qsizetype> address =
-        Find(keys, {"address", "mailingaddress", "postaladdress", "fulladdress"});
+    const std::optional<qsizetype> address = Find(keys, WholeAddressNames());
     AddressSet& plain = columns.sets.first();
+    const bool townOrCode = plain.columns[kCity] || plain.columns[kZip] || plain.columns[kCityZip];
     if (address) {
-        if ((plain.columns[kCity] || plain.columns[kZip]) && !plain.columns[kStreet]) {
+        if (townOrCode && !plain.columns[kStreet]) {
             plain.columns[kStreet] = address;
-        } else if (!plain.columns[kCity] && !plain.columns[kZip]) {
+        } else if (!townOrCode) {
             columns.wholeAddress = address;
         }
     }
     return columns;
+}
+
+// The columns that some part of the reading takes.
+QSet<qsizetype> UsedColumns(const Columns& columns) {
+    QSet<qsizetype> used;
+    for (const auto& column :
+         {columns.name, columns.first, columns.middle, columns.last, columns.display,
+          columns.company, columns.prefix, columns.suffix, columns.wholeAddress}) {
+        if (column) {
+            used.insert(*column);
+        }
+    }
+    for (const AddressSet& set : columns.sets) {
+        for (const auto& column : set.columns) {
+            if (column) {
+                used.insert(*column);
+            }
+        }
+        if (set.formatted) {
+            used.insert(*set.formatted);
+        }
+    }
+    return used;
+}
+
+// True when every address read holds both a town and a postcode, or is whole in one column.
+bool ReadsWholeAddresses(const Columns& columns) {
+    if (columns.wholeAddress) {
+        return true;
+    }
+    for (const AddressSet& set : columns.sets) {
+        if (set.formatted || set.columns[kCityZip] || (set.columns[kCity] && set.columns[kZip])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool NamesAddressColumn(const Columns& columns) {
@@ -157,19 +346,23 @@ QString JoinNonEmpty(const QStringList& pieces, QChar separator) {
 }
 
 QString PersonName(const Columns& columns, const csv::Record& record) {
-    const QString name = Field(record, columns.name);
-    if (!name.isEmpty()) {
-        return name;
+    QString name = Field(record, columns.name);
+    if (name.isEmpty()) {
+        name = JoinNonEmpty({Field(record, columns.first), Field(record, columns.middle),
+                             Field(record, columns.last)},
+                            u' ');
     }
-    const QString parts = JoinNonEmpty(
-        {Field(record, columns.first), Field(record, columns.middle), Field(record, columns.last)},
-        u' ');
-    return parts.isEmpty() ? Field(record, columns.display) : parts;
+    if (name.isEmpty()) {
+        name = Field(record, columns.display);
+    }
+    return addresslayout::WithPrefixAndSuffix(name, Field(record, columns.prefix),
+                                              Field(record, columns.suffix));
 }
 
 AddressParts PartsOf(const AddressSet& set, const csv::Record& record) {
     AddressParts parts;
-    parts.Street = Field(record, set.columns[kStreet]);
+    parts.Street = JoinNonEmpty(
+        {Field(record, set.columns[kStreet]), Field(record, set.columns[kHouseNumber])}, u' ');
     parts.Address2 =
         JoinNonEmpty({Field(record, set.columns[kAddress2]), Field(record, set.columns[kAddress3]),
                       Field(record, set.columns[kPoBox])},
@@ -177,6 +370,10 @@ AddressParts PartsOf(const AddressSet& set, const csv::Record& record) {
     parts.City = Field(record, set.columns[kCity]);
     parts.State = Field(record, set.columns[kState]);
     parts.Zip = Field(record, set.columns[kZip]);
+    if (parts.City.isEmpty() && parts.Zip.isEmpty()) {
+        // Town and postcode in one column: printed as written.
+        parts.City = Field(record, set.columns[kCityZip]);
+    }
     parts.Country = Field(record, set.columns[kCountry]);
     return parts;
 }
@@ -191,7 +388,8 @@ bool IsBlank(const csv::Record& record) {
 }
 
 // The row's address lines; empty when the row holds no address.
-QStringList RowLines(const Columns& columns, const csv::Record& record) {
+QStringList RowLines(const Columns& columns, const csv::Record& record,
+                     const QString& homeCountry) {
     const QString name = PersonName(columns, record);
     const QString company = Field(record, columns.company);
     if (columns.wholeAddress) {
@@ -200,7 +398,7 @@ QStringList RowLines(const Columns& columns, const csv::Record& record) {
             AddressParts head;
             head.Name = name;
             head.Company = company;
-            return addresslayout::Lines(head) + body;
+            return addresslayout::Lines(head, homeCountry) + body;
         }
     }
     for (const AddressSet& set : columns.sets) {
@@ -208,15 +406,15 @@ QStringList RowLines(const Columns& columns, const csv::Record& record) {
         if (addresslayout::HasPostalPart(parts)) {
             parts.Name = name;
             parts.Company = company;
-            return addresslayout::Lines(parts);
+            return addresslayout::Lines(parts, homeCountry);
         }
         const QStringList formatted = addresslayout::TextLines(Field(record, set.formatted));
         if (!formatted.isEmpty()) {
             AddressParts head;
             head.Name = name;
             head.Company = company;
-            QStringList lines = addresslayout::Lines(head) + formatted;
-            if (addresslayout::IsUnitedStates(lines.last())) {
+            QStringList lines = addresslayout::Lines(head, homeCountry) + formatted;
+            if (addresslayout::IsHomeCountry(lines.last(), homeCountry)) {
                 lines.removeLast();
             }
             return lines;
@@ -240,28 +438,53 @@ bool LooksLikeAddressHeader(const QString& text) {
     }
 }
 
-AddressList Read(const QString& text) {
+AddressList Read(const QString& text, const QString& homeCountry) {
     const QList<csv::Record> records = csv::Parse(text, csv::DetectSeparator(text));
     if (records.isEmpty()) {
         throw ListParseError{1, QStringLiteral("the file is empty")};
     }
-    const Columns columns = MapColumns(records.first().fields);
+    const QStringList& header = records.first().fields;
+    const Columns columns = MapColumns(header);
     if (!NamesAddressColumn(columns)) {
-        throw ListParseError{records.first().line,
-                             QStringLiteral("the header names no address column (such as "
-                                            "Address, Street, City or ZIP)")};
+        QStringList found;
+        for (const QString& name : header) {
+            if (!name.trimmed().isEmpty()) {
+                found.append(name.trimmed());
+            }
+        }
+        throw ListParseError{
+            records.first().line,
+            QStringLiteral("the header names no address column (such as "
+                           "Address, Street, City or ZIP); its columns: %1")
+                .arg(found.isEmpty() ? QStringLiteral("none") : found.join(QStringLiteral(", ")))};
     }
     AddressList list;
+    QSet<qsizetype> filled; // columns that hold something in some row
     for (qsizetype i = 1; i < records.size(); ++i) {
         const csv::Record& record = records.at(i);
         if (IsBlank(record)) {
             continue; // an empty line is no contact
         }
-        const QStringList lines = RowLines(columns, record);
+        for (qsizetype f = 0; f < record.fields.size(); ++f) {
+            if (!record.fields.at(f).trimmed().isEmpty()) {
+                filled.insert(f);
+            }
+        }
+        const QStringList lines = RowLines(columns, record, homeCountry);
         if (lines.isEmpty()) {
             ++list.skipped;
         } else {
             list.addresses.append(addresslayout::Join(lines));
+        }
+    }
+    if (!ReadsWholeAddresses(columns)) {
+        // The town or the postcode may be in a column of a name not known here: say so.
+        const QSet<qsizetype> used = UsedColumns(columns);
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            if (!used.contains(i) && filled.contains(i) && !header.at(i).trimmed().isEmpty() &&
+                !IsContactDetail(Key(header.at(i)))) {
+                list.ignoredColumns.append(header.at(i).trimmed());
+            }
         }
     }
     return list;

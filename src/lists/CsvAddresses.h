@@ -17,7 +17,8 @@ namespace csvaddresses {
 // of an address (used to tell a CSV file that came through standard input).
 bool LooksLikeAddressHeader(const QString& text);
 
-// Throws ListParseError: an unclosed quote, or a header naming no address column.
-AddressList Read(const QString& text);
+// Throws ListParseError: an unclosed quote, or a header naming no address column (the
+// message lists the columns found). homeCountry: the sender's (see AddressLayout.h).
+AddressList Read(const QString& text, const QString& homeCountry = QStringLiteral("US"));
 
 } // namespace csvaddresses

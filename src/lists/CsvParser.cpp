@@ -90,4 +90,27 @@ QList<Record> Parse(const QString& text, QChar separator) {
     return records;
 }
 
+bool LooksLikeTable(const QString& text) {
+    const QChar separator = DetectSeparator(text);
+    QList<Record> records;
+    try {
+        records = Parse(text, separator);
+    } catch (const ListParseError&) {
+        return false;
+    }
+    while (!records.isEmpty() && records.last().fields == QStringList{QString()}) {
+        records.removeLast(); // empty lines at the end
+    }
+    const qsizetype width = records.isEmpty() ? 0 : records.first().fields.size();
+    if (records.size() < 2 || width < (separator == u',' ? 3 : 2)) {
+        return false;
+    }
+    for (qsizetype i = 1; i < std::min<qsizetype>(records.size(), 50); ++i) {
+        if (records.at(i).fields.size() != width) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace csv

@@ -4,8 +4,11 @@
 #include "core/FileText.h"
 
 #include <QRegularExpression>
+#include <cerrno>
+#include <iconv.h>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace vcardaddresses {
 
@@ -78,6 +81,7 @@ QList<ContentLine> ContentLines(const QString& text) {
     QString current;
     int currentLine = 0;
     bool softBreak = false;
+    bool quotedPrintable = false; // of the current content line, read once from its head
     const auto flush = [&] {
         if (!current.trimmed().isEmpty()) {
             lines.append(ParseContentLine(current, currentLine));
@@ -96,14 +100,10 @@ QList<ContentLine> ContentLines(const QString& text) {
             flush();
             current = piece;
             currentLine = physical.line;
+            quotedPrintable =
+                current.indexOf(u':') > 0 && IsQuotedPrintable(ParseContentLine(current, 0).params);
         }
-        softBreak = false;
-        if (current.endsWith(u'=')) {
-            const qsizetype colon = current.indexOf(u':');
-            if (colon > 0 && IsQuotedPrintable(ParseContentLine(current, 0).params)) {
-                softBreak = true;
-            }
-        }
+        softBreak = quotedPrintable && current.endsWith(u'=');
     }
     flush();
     return lines;
@@ -120,22 +120,90 @@ QString ParamValue(const QStringList& params, const QString& key) {
     return {};
 }
 
-QString DecodeCharset(const QByteArray& bytes, const QString& charset) {
-    if (charset == QLatin1String("UTF-8") || charset == QLatin1String("UTF8")) {
+bool IsCharset(const QString& charset, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (charset == QLatin1String(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A converter from charset to UTF-8. Throws ListParseError at line for a charset that the
+// system's iconv lacks.
+iconv_t OpenConverter(const QString& charset, int line) {
+    // Only a plain charset name goes to iconv: no "//" options, no paths, nothing long.
+    static const QRegularExpression kName(QStringLiteral("^[A-Z0-9][A-Z0-9._:+-]{0,39}$"));
+    const iconv_t converter = kName.match(charset).hasMatch()
+                                  ? iconv_open("UTF-8", charset.toLatin1().constData())
+                                  : reinterpret_cast<iconv_t>(-1);
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        throw ListParseError{line, QStringLiteral("unknown charset \"%1\"").arg(charset)};
+    }
+    return converter;
+}
+
+// Bytes in a charset that iconv knows, as text; a byte that starts no valid sequence
+// becomes U+FFFD.
+QString DecodeWithIconv(const QByteArray& bytes, const QString& charset, int line) {
+    const iconv_t converter = OpenConverter(charset, line);
+    QByteArray out;
+    QByteArray buffer(4096, Qt::Uninitialized);
+    QByteArray in = bytes;
+    char* inPtr = in.data();
+    size_t inLeft = size_t(in.size());
+    const auto drain = [&](char* end) { out.append(buffer.constData(), end - buffer.data()); };
+    while (inLeft > 0) {
+        char* outPtr = buffer.data();
+        size_t outLeft = size_t(buffer.size());
+        const size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+        drain(outPtr);
+        if (result == size_t(-1) && errno != E2BIG) {
+            out.append("\xEF\xBF\xBD");
+            ++inPtr;
+            --inLeft;
+        }
+    }
+    char* outPtr = buffer.data();
+    size_t outLeft = size_t(buffer.size());
+    iconv(converter, nullptr, nullptr, &outPtr, &outLeft); // back to the initial shift state
+    drain(outPtr);
+    iconv_close(converter);
+    return QString::fromUtf8(out);
+}
+
+bool IsBuiltInCharset(const QString& charset) {
+    return IsCharset(charset, {"UTF-8", "UTF8", "ISO-8859-1", "LATIN1", "US-ASCII", "ASCII",
+                               "WINDOWS-1252", "CP1252"});
+}
+
+// Throws ListParseError at line when neither this reader nor iconv knows charset.
+void RequireKnownCharset(const QString& charset, int line) {
+    if (!charset.isEmpty() && !IsBuiltInCharset(charset)) {
+        iconv_close(OpenConverter(charset, line));
+    }
+}
+
+QString DecodeCharset(const QByteArray& bytes, const QString& charset, int line) {
+    if (charset.isEmpty()) {
+        // No charset: UTF-8 when valid, else Windows-1252.
+        return basText::DecodeFileText(bytes);
+    }
+    if (IsCharset(charset, {"UTF-8", "UTF8"})) {
         return QString::fromUtf8(bytes);
     }
-    if (charset == QLatin1String("ISO-8859-1") || charset == QLatin1String("LATIN1")) {
+    if (IsCharset(charset, {"ISO-8859-1", "LATIN1", "US-ASCII", "ASCII"})) {
         return QString::fromLatin1(bytes);
     }
-    if (charset == QLatin1String("WINDOWS-1252") || charset == QLatin1String("CP1252")) {
+    if (IsCharset(charset, {"WINDOWS-1252", "CP1252"})) {
+        // As every file of this program reads it (five bytes the code page leaves out kept).
         QString text;
         for (const char byte : bytes) {
             text.append(basText::Windows1252Char(static_cast<unsigned char>(byte)));
         }
         return text;
     }
-    // No or another charset: UTF-8 when valid, else Windows-1252.
-    return basText::DecodeFileText(bytes);
+    return DecodeWithIconv(bytes, charset, line);
 }
 
 int HexDigit(QChar c) {
@@ -149,7 +217,7 @@ int HexDigit(QChar c) {
     return -1;
 }
 
-QString DecodeQuotedPrintable(const QString& value, const QString& charset) {
+QString DecodeQuotedPrintable(const QString& value, const QString& charset, int line) {
     QByteArray bytes;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
@@ -163,14 +231,43 @@ QString DecodeQuotedPrintable(const QString& value, const QString& charset) {
                                             : QString(c).toUtf8());
         }
     }
-    return DecodeCharset(bytes, charset);
+    return DecodeCharset(bytes, charset, line);
+}
+
+bool IsAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes a one-character-a-byte reading came from.
+QByteArray Windows1252Bytes(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const int code = basText::Windows1252Code(c);
+        bytes.append(char(code < 0 ? '?' : code));
+    }
+    return bytes;
 }
 
 // The value's text; for a structured value, its components split at unescaped ";".
-QStringList Components(const ContentLine& content) {
+QStringList Components(const ContentLine& content, listtext::Encoding encoding) {
     QString value = content.value;
+    const QString charset = ParamValue(content.params, QStringLiteral("CHARSET"));
     if (IsQuotedPrintable(content.params)) {
-        value = DecodeQuotedPrintable(value, ParamValue(content.params, QStringLiteral("CHARSET")));
+        value = DecodeQuotedPrintable(value, charset, content.line);
+    } else if (!charset.isEmpty()) {
+        // A file that is valid UTF-8 (or UTF-16) is that, whatever the line says; a file
+        // read a byte a character gives its bytes back for the line's own charset.
+        if (encoding == listtext::Encoding::Windows1252 && !IsAscii(value)) {
+            value = DecodeCharset(Windows1252Bytes(value), charset, content.line);
+        } else {
+            RequireKnownCharset(charset, content.line);
+        }
     }
     QStringList components;
     QString current;
@@ -219,12 +316,14 @@ struct Card {
     int beginLine = 0;
     QString fn;
     QString n;
+    QString prefix; // from N, kept on FN too
+    QString suffix;
     QString org;
     std::optional<QStringList> adr;
     int adrPreference = std::numeric_limits<int>::max();
 };
 
-QStringList CardLines(const Card& card) {
+QStringList CardLines(const Card& card, const QString& homeCountry) {
     if (!card.adr) {
         return {};
     }
@@ -243,7 +342,12 @@ QStringList CardLines(const Card& card) {
     if (!addresslayout::HasPostalPart(parts)) {
         return {};
     }
-    return addresslayout::Lines(parts);
+    return addresslayout::Lines(parts, homeCountry);
+}
+
+bool IsVCardMark(const ContentLine& content, const char* name) {
+    return content.name == QLatin1String(name) &&
+           content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -258,28 +362,36 @@ bool LooksLikeVCard(const QString& text) {
     return false;
 }
 
-AddressList Read(const QString& text) {
+AddressList Read(const QString& text, listtext::Encoding encoding, const QString& homeCountry) {
     AddressList list;
     std::optional<Card> card;
+    int nested = 0;          // depth inside a card carried by an AGENT property: skipped
+    bool afterAgent = false; // the line before was "AGENT:" with its card to follow
     for (const ContentLine& content : ContentLines(text)) {
-        if (content.name == QLatin1String("BEGIN") &&
-            content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+        const bool agentBefore = std::exchange(afterAgent, false);
+        if (nested > 0) {
+            nested += IsVCardMark(content, "BEGIN") ? 1 : IsVCardMark(content, "END") ? -1 : 0;
+        } else if (IsVCardMark(content, "BEGIN")) {
+            if (card && agentBefore) {
+                nested = 1;
+                continue;
+            }
             if (card) {
                 throw ListParseError{card->beginLine,
                                      QStringLiteral("a card begins here and never ends")};
             }
             card = Card{};
             card->beginLine = content.line;
-        } else if (content.name == QLatin1String("END") &&
-                   content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) ==
-                       0) {
+        } else if (IsVCardMark(content, "END")) {
             if (!card) {
                 throw ListParseError{content.line, QStringLiteral("END:VCARD without BEGIN")};
             }
-            if (card->fn.isEmpty() && !card->n.isEmpty()) {
+            if (card->fn.isEmpty()) {
                 card->fn = card->n;
+            } else {
+                card->fn = addresslayout::WithPrefixAndSuffix(card->fn, card->prefix, card->suffix);
             }
-            const QStringList lines = CardLines(*card);
+            const QStringList lines = CardLines(*card, homeCountry);
             if (lines.isEmpty()) {
                 ++list.skipped;
             } else {
@@ -289,21 +401,30 @@ AddressList Read(const QString& text) {
         } else if (!card) {
             throw ListParseError{content.line,
                                  QStringLiteral("a property outside BEGIN:VCARD and END:VCARD")};
+        } else if (content.name == QLatin1String("AGENT")) {
+            const QString value = content.value.trimmed();
+            if (value.compare(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive) == 0) {
+                nested = 1; // the embedded card starts on this very line
+            } else {
+                afterAgent = value.isEmpty();
+            }
         } else if (content.name == QLatin1String("FN")) {
-            card->fn = Components(content).join(u';').trimmed();
+            card->fn = Components(content, encoding).join(u';').trimmed();
         } else if (content.name == QLatin1String("N")) {
-            const QStringList n = Components(content);
+            const QStringList n = Components(content, encoding);
             // family; given; additional; prefix; suffix
-            card->n = QStringList{Component(n, 3), Component(n, 1), Component(n, 2),
-                                  Component(n, 0), Component(n, 4)}
+            card->prefix = Component(n, 3);
+            card->suffix = Component(n, 4);
+            card->n = QStringList{card->prefix, Component(n, 1), Component(n, 2), Component(n, 0),
+                                  card->suffix}
                           .filter(QRegularExpression(QStringLiteral("\\S")))
                           .join(u' ');
         } else if (content.name == QLatin1String("ORG")) {
-            card->org = Component(Components(content), 0);
+            card->org = Component(Components(content, encoding), 0);
         } else if (content.name == QLatin1String("ADR")) {
             const int preference = Preference(content.params);
             if (!card->adr || preference < card->adrPreference) {
-                card->adr = Components(content);
+                card->adr = Components(content, encoding);
                 card->adrPreference = preference;
             }
         }

@@ -7,6 +7,7 @@
 #include "core/UserPrompts.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -45,11 +46,15 @@ bool RecordFileLoad::Open() {
 void RecordFileLoad::OpenBytes(const QByteArray& bytes) {
     bytes_ = bytes;
     const QString text = basText::DecodeFileText(bytes);
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    // Lines and blanks as the reader sees them: a lone CR ends a line too, and only spaces,
+    // tabs and line ends are blank.
+    static const QRegularExpression kLineEnd(QStringLiteral("[\r\n]"));
+    static const QRegularExpression kNotBlank(QStringLiteral("[^ \t\r\n]"));
+    const qsizetype lineEnd = text.indexOf(kLineEnd);
     const QString firstLine = text.left(lineEnd < 0 ? text.size() : lineEnd);
     const QString rest = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
-    nothingToLose_ = text.trimmed().isEmpty() ||
-                     (!firstLine.contains(QLatin1Char(',')) && rest.trimmed().isEmpty());
+    nothingToLose_ = !text.contains(kNotBlank) ||
+                     (!firstLine.contains(QLatin1Char(',')) && !rest.contains(kNotBlank));
     reader_ = RecordReader(text);
 }
 

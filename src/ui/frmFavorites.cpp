@@ -8,6 +8,7 @@
 #include "core/TextUtil.h"
 #include "core/UserPrompts.h"
 #include "lists/AddressListReader.h"
+#include "lists/CountryFormats.h"
 #include "store/StoreLimits.h"
 #include "store/basFavorites.h"
 
@@ -240,7 +241,8 @@ void frmFavorites::ImportClick() {
 void frmFavorites::ImportFile(const QString& path) {
     AddressList list;
     try {
-        list = addresslist::ReadFile(path);
+        list =
+            addresslist::ReadFile(path, countryformats::HomeCountry(QString(), QLocale::system()));
     } catch (const AddressListError& error) {
         prompts_.ShowInfo(
             tr("The addresses could not be imported.\r\n\r\n%1").arg(error.Describe()));
@@ -286,6 +288,9 @@ void frmFavorites::ImportFile(const QString& path) {
     }
     if (list.skipped > 0) {
         message += tr(" %1 without an address skipped.").arg(list.skipped);
+    }
+    if (!list.ignoredColumns.isEmpty()) {
+        message += tr(" Columns not read: %1.").arg(list.ignoredColumns.join(QStringLiteral(", ")));
     }
     prompts_.ShowInfo(message);
 }

@@ -196,9 +196,66 @@ const RefusalCase kRefusals[] = {
     {"unclosed quote", "Name,Street\nAnn,1 A St\nBen,\"2 B St\nCy,3 C St\n", false,
      "%1:3: a quoted field is not closed"},
     {"existing output", "Name,Street\nAnn,1 A St\n", true, "the file exists; --force"},
+    {"a workbook, not text", QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + "xl/workbook.xml", false,
+     "%1: not a text file"},
+    {"a table with no address column", "Who;Where;When\nAnn;Here;Now\nBen;There;Then\n", false,
+     "%1:1: the header names no address column (such as Address, Street, City or ZIP); its "
+     "columns: Who, Where, When"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ListCommandRefusal, testing::ValuesIn(kRefusals));
+
+TEST_F(ListCommandRoundTrip, ATableOfAnyNameIsLaidOutInEachDestinationsOrder) {
+    // The sender is in the United States (the return address's last line says so).
+    WriteBytes(folder() + QStringLiteral("/plimbo.INI"),
+               "[Plimbo]\r\nEnvelopeName=Size 10\r\nEnvelopePrinter=Save as PDF\r\n"
+               "FeedMethod=3\r\nReturnAddress=Sender\\nReturn Road 1\\nUSA\r\n"
+               "PrintReturn=0\r\n");
+    WriteBytes(Path("kunden.dat"), "Name;Stra\xC3\x9F"
+                                   "e;PLZ;Ort;Land\r\n"
+                                   "Max Muster;Hauptstra\xC3\x9F"
+                                   "e 5;50667;K\xC3\xB6ln;DE\r\n"
+                                   "Ann Lee;1 High St;LS1 4AP;Leeds;United Kingdom\r\n"
+                                   "Bo Ray;2 Main St;62704;Springfield;USA\r\n");
+    const QString pdf = Path("envelopes.pdf");
+    const ProgramRun run = Plimbo({"--print-envelopes", Path("kunden.dat"), "--pdf", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = PdfOutputReader::AllText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Max Muster Hauptstraße 5 50667 Köln GERMANY")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann Lee 1 High St LEEDS LS1 4AP UNITED KINGDOM")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bo Ray 2 Main St Springfield, 62704")));
+    EXPECT_FALSE(text.contains(QStringLiteral("UNITED STATES")));
+}
+
+TEST_F(ListCommandRoundTrip, AListOverTheSizeLimitIsRefusedBeforeItIsRead) {
+    QFile big(Path("big.csv"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(32) * 1024 * 1024 + 1)); // sparse: no time to write
+    big.close();
+    const QString pdf = Path("big.pdf");
+    const ProgramRun run = Plimbo({"--print-labels", Path("big.csv"), "--pdf", pdf});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("is larger than 32 MiB"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ListCommandRoundTrip, UnicodeTextImportsWithoutNulBytesAndUnreadColumnsAreNamed) {
+    // A spreadsheet's "Unicode text": UTF-16 LE with a mark, tabs between the cells.
+    const QString sheet = QStringLiteral("Name\tStreet\tZone\r\nZo\u00EB Lee\t1 A St\tAB1 2CD\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : sheet) {
+        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    }
+    WriteBytes(Path("sheet.txt"), bytes);
+    const ProgramRun run = Plimbo({"--import-favorites", Path("sheet.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Added 1 address to the favorites; skipped 0 already there; "
+                                      "columns not read: Zone\n"));
+    EXPECT_EQ(ReadBytes(folder() + QStringLiteral("/ZEPFavorites.dat")),
+              QByteArray("\"2.1\"\r\n\"Zo\xC3\xAB Lee\\n1 A St\"\r\n"));
+}
 
 TEST_F(ListCommandRoundTrip, ImportAddsToTheFavoritesFile) {
     WriteBytes(Path("cards.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Card Holder\r\n"

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +12,9 @@
 // question (odd: Yes, even: No), the rest is the data file. Checked beyond "no crash":
 // - No ends the reading at the first failure: at most one question;
 // - a file that was not read wholly is left byte for byte as it was by a save of the
-//   unchanged store, and no backup appears;
+//   unchanged store, and no backup appears; unless it held nothing a save could lose
+//   (nothing was read, and nothing but blanks follows its first line): such a file is
+//   rewritten as an empty store, so that it is not asked about at every start;
 // - the collection read, saved into a fresh file and loaded again, is the same collection
 //   (Ops::Same: numbers compared in the form the file holds them), read without a question;
 // - saving that loaded store again writes the very same bytes.
@@ -19,6 +22,23 @@
 // Ops: using Record, Store; Load(Store&); bool Save(Store&); QList<Record> Items(const Store&);
 // void Put(Store&, const QList<Record>&); bool Same(const Record&, const Record&).
 namespace fuzz {
+
+// Nothing but spaces, tabs and line breaks after the first line break.
+inline bool OnlyFirstLineHoldsText(const QByteArray& bytes) {
+    const qsizetype lf = bytes.indexOf('\n');
+    const qsizetype cr = bytes.indexOf('\r');
+    const qsizetype end = lf < 0 ? cr : cr < 0 ? lf : std::min(lf, cr);
+    if (end < 0) {
+        return true;
+    }
+    for (qsizetype i = end; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
 
 template <class Ops> void StoreRoundTrip(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
@@ -44,7 +64,12 @@ template <class Ops> void StoreRoundTrip(const std::uint8_t* data, std::size_t s
     }
     FUZZ_CHECK(Ops::Save(original));
     if (prompts.questions > 0) {
-        FUZZ_CHECK(ReadBytes(inputPath) == input);
+        const QByteArray after = ReadBytes(inputPath);
+        if (after != input) {
+            FUZZ_CHECK(read.isEmpty());
+            FUZZ_CHECK(OnlyFirstLineHoldsText(input));
+            FUZZ_CHECK(after == QByteArray("\"2.1\"\r\n"));
+        }
         FUZZ_CHECK(!QFile::exists(inputPath + QStringLiteral(".bak")));
     }
 

@@ -41,31 +41,31 @@ const FileCase kFileCases[] = {
     {"google-contacts.csv",
      {Address({"Ada M. Lovelace", "Analytical Engines, Ltd.", "12 Byron Way", "Apt 4",
                "Springfield, IL 62704"}),
-      Address({"José Núñez", "Calle Mayor 5", "Madrid, 28013", "Spain"})},
+      Address({"José Núñez", "Calle Mayor 5", "28013 Madrid", "SPAIN"})},
      1},
     {"outlook-contacts.csv",
      {Address({"Jürgen Weiß", "Müller & Söhne", "500 Elm Street", "Suite 2", "Portland, OR 97201"}),
-      Address({"Grace Hopper", "Navy Labs", "1 Compiler Ct", "Arlington, VA 22201-1234"})},
+      Address({"Dr. Grace Hopper", "Navy Labs", "1 Compiler Ct", "Arlington, VA 22201-1234"})},
      1},
     {"thunderbird-contacts.csv",
-     {Address({"Linus Example", "7 Penguin Rd", "Toronto, ON M5V 2T6", "Canada"}),
+     {Address({"Linus Example", "7 Penguin Rd", "Toronto ON M5V 2T6", "CANADA"}),
       Address({"The Band", "Band LLC", "99 Stage Ave", "Floor 3", "Austin, TX 78701"})},
      0},
     {"libreoffice-sheet.csv",
-     {Address({"Renée Dupont", "4 Rue de la Paix; Bât. B", "Paris, 75002", "France"}),
+     {Address({"Renée Dupont", "4 Rue de la Paix; Bât. B", "75002 Paris", "FRANCE"}),
       Address({"Bob Smith", "Smith Co", "1 Main St", "New York, NY 10001"})},
      0},
     {"tabbed-sheet.txt", {Address({"Carol King", "88 Oak Ave", "Denver, CO 80202"})}, 0},
     {"whole-address.csv", {Address({"Dan \"The Man\" Lee", "1 Pier Rd", "Boston, MA 02110"})}, 1},
     {"contacts-21.vcf",
-     {Address({"Hans Müller", "Straße 20 Hinterhaus", "Köln, 50667", "Germany"})},
+     {Address({"Hans Müller", "Straße 20 Hinterhaus", "50667 Köln", "GERMANY"})},
      1},
     {"contacts-30.vcf",
      {Address({"Fiona Apple", "Orchard, Inc.", "10 Home", "Back House", "Unit 5",
                "Sacramento, CA 95814"})},
      0},
     {"contacts-40.vcf",
-     {Address({"Åse Søndergaard", "Harbour 3", "PO Box 12", "København, 1050", "Denmark"})},
+     {Address({"Åse Søndergaard", "Harbour 3", "PO Box 12", "1050 København", "DENMARK"})},
      0},
     {"addresses.txt",
      {Address({"Harry Hole", "Oslo Police", "0150 Oslo", "Norway"}),
@@ -125,6 +125,23 @@ TEST(AddressListReader, KindIsToldByContentWhenTheNameSaysNothing) {
     const QByteArray plain = "C Doe\nSpringfield, IL 62704\n";
     EXPECT_EQ(addresslist::ReadBytes(plain, QStringLiteral("standard input")).addresses,
               QStringList{Address({"C Doe", "Springfield, IL 62704"})});
+}
+
+TEST(AddressListReader, AListOverTheAddressLimitIsRefusedWhole) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < addresslist::kMaxAddresses; ++i) {
+        bytes += "A\n\n";
+    }
+    EXPECT_EQ(addresslist::ReadBytes(bytes, QStringLiteral("many.txt")).addresses.size(),
+              addresslist::kMaxAddresses);
+    bytes += "B\n";
+    try {
+        addresslist::ReadBytes(bytes, QStringLiteral("many.txt"));
+        FAIL() << "read over the limit";
+    } catch (const AddressListError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("holds 100001 addresses; one list may hold "
+                                                  "100000 at most; split it"));
+    }
 }
 
 TEST(AddressListReader, Windows1252BytesAreReadAsThatCodePage) {

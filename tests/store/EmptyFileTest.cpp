@@ -72,8 +72,9 @@ TEST_P(EmptyFileTest, AFileWithNothingToLoseIsRewrittenAndAskedAboutOnce) {
 // A file that holds a record after its version line is not rewritten unchanged, however
 // damaged it is.
 TEST_P(EmptyFileTest, AFileThatHeldRecordsStaysGuarded) {
+    // A lone CR ends a line for the reader, so what follows it is no part of the first.
     const QByteArray guarded[] = {"\"2.1\"\r\n" + GetParam().record + "\"",
-                                  "\"2.1\"x\r\n" + GetParam().record};
+                                  "\"2.1\"x\r\n" + GetParam().record, "\"2.1\"\r\"Kept"};
     for (const QByteArray& content : guarded) {
         SCOPED_TRACE(content.toStdString());
         WriteBytes(Path(), content);

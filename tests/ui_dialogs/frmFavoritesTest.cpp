@@ -430,6 +430,19 @@ TEST_F(frmFavoritesTest, ImportAddsTheNewAddressesAndSaysWhatItDidInOneMessage) 
     EXPECT_TRUE(AddressFocused());
 }
 
+TEST_F(frmFavoritesTest, ImportNamesTheColumnsItCouldNotReadWhenTownOrPostcodeIsMissing) {
+    const QString path = dir.filePath(QStringLiteral("zones.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name,Street,Zone,Email\nDora Day,1 Dock St,DV1 1AA,dora@example.org\n");
+    file.close();
+    dialog.ChooseImportFile = [&](QWidget*) { return path; };
+    dialog.show();
+    QTest::mouseClick(dialog.cmdImport, Qt::LeftButton);
+    EXPECT_EQ(prompts.infos, QStringList{"1 address was added to your favorites. Columns not "
+                                         "read: Zone."});
+}
+
 TEST_F(frmFavoritesTest, ImportOfAFileThatCannotBeReadNamesItsLineAndAddsNothing) {
     Seed({kCarl});
     const QString path = dir.filePath(QStringLiteral("broken.csv"));
