@@ -6,6 +6,8 @@
 # kept in the build folder (fuzz-artifacts/<target>/).
 #   scripts/fuzz.sh [seconds per target]    (default 60, or $FUZZ_SECONDS)
 #   FUZZ_TARGETS="fuzz_postnet fuzz_conversions" scripts/fuzz.sh 30
+#   FUZZ_SEED=1 scripts/fuzz.sh 10           (the same mutations every run, as the test
+#                                              command uses; unset, each run tries new ones)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -51,6 +53,7 @@ for target in "${TARGETS[@]}"; do
   # and a missing line must not end the script before its failure is told.
   "$ROOT/$BUILD_DIR/tests/fuzz/$target" "$corpus" -max_total_time="$SECONDS_EACH" \
     -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    ${FUZZ_SEED:+-seed="$FUZZ_SEED"} \
     -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1 || true)
   cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)

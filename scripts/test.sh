@@ -41,7 +41,9 @@ fi
 # with clang into build-fuzz: only the toolkit-free libraries the targets need.
 if [ "${PLIMBO_FUZZ_RUN:-1}" != 0 ]; then
   echo "test.sh: every fuzz target for ${PLIMBO_FUZZ_SECONDS:-10} s"
-  bash scripts/fuzz.sh "${PLIMBO_FUZZ_SECONDS:-10}" || status=1
+  # A fixed seed: a landing is judged on the same inputs the developer's run tried; hunting
+  # for new faults is scripts/fuzz.sh's job by hand.
+  FUZZ_SEED="${FUZZ_SEED:-1}" bash scripts/fuzz.sh "${PLIMBO_FUZZ_SECONDS:-10}" || status=1
 fi
 echo "test.sh: everything took $((SECONDS - START)) s"
 exit $status

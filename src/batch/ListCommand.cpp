@@ -7,9 +7,9 @@
 #include "print/PaperSources.h"
 #include "print/PrintError.h"
 #include "print/Printer.h"
-#include "settings/basINI.h"
 #include "print/PrinterLookup.h"
 #include "print/SavedState.h"
+#include "settings/basINI.h"
 #include "store/StoreLimits.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -109,8 +109,9 @@ CommandResult ListCommand::Run(const ListRequest& request) {
     CommandResult result;
     try {
         // Addresses in the sender's own country need no country line.
-        const QString home = countryformats::HomeCountry(
-            savedprintstate::Load(printers_.DefaultPrinterName()).ReturnAddress, QLocale::system());
+        MainWindowState saved;
+        basSavedState::ReadPrintState(saved, printers_.DefaultPrinterName());
+        const QString home = countryformats::HomeCountry(saved.ReturnAddress, QLocale::system());
         const AddressList list = addresslist::ReadFile(request.file, home);
         if (list.addresses.isEmpty()) {
             const QString name = request.file == QLatin1String(addresslist::kStandardInput)
