@@ -74,7 +74,9 @@ session_private_user() {
 # session_start_xvfb [WxHxDEPTH]: a display of its own (Xvfb picks a free number and writes
 # it to fd 3), DISPLAY set, and, where xdotool is at hand, answering before this returns.
 session_start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$WORK/display" \
+  # -noreset: the server must not reset when its last client leaves (the readiness check
+  # below is such a client), or the program's first connection can meet a server mid-reset.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
