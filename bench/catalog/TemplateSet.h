@@ -15,8 +15,10 @@ inline QByteArray Product(int i) {
     const QByteArray part = QByteArray::number(20000 + i);
     const QByteArray maker = "Maker" + QByteArray::number(i % 9);
     if (i % 5 == 4) {
-        return "  <Template brand=\"" + maker + "\" part=\"" + part +
-               "\" size=\"US-Letter\" equiv=\"" + QByteArray::number(20000 + i - 9) +
+        // The same paper as the product it names.
+        const QByteArray paper = (i - 9) % 2 == 0 ? "A4" : "US-Letter";
+        return "  <Template brand=\"" + maker + "\" part=\"" + part + "\" size=\"" + paper +
+               "\" equiv=\"" + QByteArray::number(20000 + i - 9) +
                "\" _description=\"Equivalent labels\"/>\n";
     }
     const bool metric = i % 2 == 0;

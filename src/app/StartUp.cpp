@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "catalog/InstalledLabelSheets.h"
 #include "core/DataPaths.h"
 
 #include <exception>
@@ -26,6 +27,8 @@ std::unique_ptr<Program> StartUp() {
         program->prompts.SetParent(program->window.get());
         program->confirmation.SetParent(program->window.get());
         program->window->show();
+        // The label type dialog then opens without reading the installed templates.
+        LabelSheets::StartReadingInstalled();
         return program;
     } catch (const std::exception& error) {
         program->prompts.ShowInfo(QString::fromLocal8Bit(error.what()));

@@ -2,7 +2,14 @@
 
 #include "store/LabelType.h"
 
+#include <QList>
 #include <QString>
+
+// A product as a maker names it.
+struct ProductName {
+    QString Maker;
+    QString Code;
+};
 
 // A sheet of labels as its maker publishes it, lengths in inches: the margins are from the
 // sheet's edges to the first label's edges, the pitches the step from one label's edge to
@@ -20,6 +27,10 @@ struct LabelSheet {
     double LabelWidth = 0;
     double RowPitch = 0;
     double ColumnPitch = 0;
+    // For an alias or equivalent read from a template file: the products whose figures it
+    // took, nearest first (its template, that one's own, ...). Empty for a product with
+    // figures of its own.
+    QList<ProductName> FiguresOf;
 };
 
 namespace LabelSheets {

@@ -2,8 +2,7 @@
 
 #include "DialogLayout.h"
 #include "StandardChoiceBox.h"
-#include "catalog/LabelSheetChoices.h"
-#include "catalog/LabelTemplateReader.h"
+#include "catalog/InstalledLabelSheets.h"
 #include "controls/ZEPTextBox.h"
 #include "store/basLabel.h"
 
@@ -76,8 +75,7 @@ void frmLabel::BuildControls() {
     SetMeaning(txtLabelTopMargin,
                tr("Distance from the top edge of the sheet to the first row of labels"), true);
 
-    sheets_ = LabelSheets::Choices(
-        LabelTemplates::ReadFolders(LabelTemplates::InstalledFolders()).sheets);
+    sheets_ = LabelSheets::InstalledChoices();
     QStringList entries;
     for (const LabelSheet& sheet : sheets_) {
         entries.append(LabelSheets::EntryText(sheet));

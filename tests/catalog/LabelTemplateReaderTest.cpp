@@ -122,45 +122,93 @@ TEST_P(TemplateDocument, KeepsOnlyWhatCanBeALabelType) {
     "<Label-rectangle width=\"" w "\" height=\"" h "\">" layout "</Label-rectangle>"
 #define LAYOUT(nx, dx)                                                                             \
     "<Layout nx=\"" nx "\" ny=\"2\" x0=\"9pt\" y0=\"0.5cm\" dx=\"" dx "\" dy=\"1pc\"/>"
+#define LAYOUT_1x1 "<Layout nx=\"1\" ny=\"1\" x0=\"0\" y0=\"0\" dx=\"0\" dy=\"0\"/>"
 
 INSTANTIATE_TEST_SUITE_P(
     Corners, TemplateDocument,
     ::testing::Values(
         DocumentCase{"points",
-                     "<Template brand=\"B\" part=\"P\">" RECT("72", "36pt",
-                                                              LAYOUT("2", "80pt")) "</Template>",
+                     "<Template size=\"US-Letter\" brand=\"B\" part=\"P\">" RECT(
+                         "72", "36pt", LAYOUT("2", "80pt")) "</Template>",
                      1, 0},
         DocumentCase{"old name attribute",
-                     "<Template name=\"Old 1\">" RECT("1in", "1in", LAYOUT("1", "0")) "</Template>",
+                     "<Template size=\"US-Letter\" name=\"Old 1\">" RECT(
+                         "1in", "1in", LAYOUT("1", "0")) "</Template>",
                      1, 0},
         DocumentCase{"staggered layouts",
-                     "<Template part=\"S\">" RECT(
+                     "<Template size=\"US-Letter\" part=\"S\">" RECT(
                          "1in", "1in", LAYOUT("2", "1in") LAYOUT("2", "1in")) "</Template>",
                      0, 1},
-        DocumentCase{"no layout", "<Template part=\"N\">" RECT("1in", "1in", "") "</Template>", 0,
-                     1},
+        DocumentCase{
+            "no layout",
+            "<Template size=\"US-Letter\" part=\"N\">" RECT("1in", "1in", "") "</Template>", 0, 1},
         DocumentCase{"unknown unit",
-                     "<Template part=\"U\">" RECT("1ft", "1in", LAYOUT("2", "1in")) "</Template>",
+                     "<Template size=\"US-Letter\" part=\"U\">" RECT(
+                         "1ft", "1in", LAYOUT("2", "1in")) "</Template>",
                      0, 1},
         DocumentCase{"zero across",
-                     "<Template part=\"Z\">" RECT("1in", "1in", LAYOUT("0", "1in")) "</Template>",
+                     "<Template size=\"US-Letter\" part=\"Z\">" RECT(
+                         "1in", "1in", LAYOUT("0", "1in")) "</Template>",
                      0, 1},
-        DocumentCase{
-            "huge count",
-            "<Template part=\"H\">" RECT("1in", "1in", LAYOUT("40000", "1in")) "</Template>", 0, 1},
+        DocumentCase{"huge count",
+                     "<Template size=\"US-Letter\" part=\"H\">" RECT(
+                         "1in", "1in", LAYOUT("40000", "1in")) "</Template>",
+                     0, 1},
         DocumentCase{"no code",
-                     "<Template brand=\"B\">" RECT("1in", "1in", LAYOUT("2", "1in")) "</Template>",
+                     "<Template size=\"US-Letter\" brand=\"B\">" RECT(
+                         "1in", "1in", LAYOUT("2", "1in")) "</Template>",
                      0, 1},
         DocumentCase{
             "ellipse and CD",
-            "<Template part=\"E\"><Label-ellipse width=\"1in\" "
+            "<Template size=\"US-Letter\" part=\"E\"><Label-ellipse width=\"1in\" "
             "height=\"2in\"/></Template><Template part=\"C\"><Label-cd radius=\"2in\"/></Template>",
             0, 2},
-        DocumentCase{"equivalent of nothing", "<Template brand=\"B\" part=\"Q\" equiv=\"none\"/>",
+        DocumentCase{"equivalent of nothing",
+                     "<Template size=\"US-Letter\" brand=\"B\" part=\"Q\" equiv=\"none\"/>", 0, 1},
+        // A label type prints on a page: rolls and templates with no page size are left out,
+        // and so are grids that run off their own page (typing slips in the files).
+        DocumentCase{"roll",
+                     "<Template size=\"roll\" width=\"28mm\" part=\"D\">" RECT(
+                         "89mm", "28mm", LAYOUT_1x1) "</Template>",
                      0, 1},
+        DocumentCase{
+            "other without a size",
+            "<Template size=\"Other\" part=\"D\">" RECT("89mm", "28mm", LAYOUT_1x1) "</Template>",
+            0, 1},
+        DocumentCase{"no size",
+                     "<Template part=\"D\">" RECT("89mm", "28mm", LAYOUT_1x1) "</Template>", 0, 1},
+        DocumentCase{"other with a size",
+                     "<Template size=\"Other\" width=\"100mm\" height=\"50mm\" part=\"D\">" RECT(
+                         "89mm", "28mm", LAYOUT_1x1) "</Template>",
+                     1, 0},
+        DocumentCase{"paper of an unknown size",
+                     "<Template size=\"Foolscap\" part=\"D\">" RECT("89mm", "28mm",
+                                                                    LAYOUT_1x1) "</Template>",
+                     1, 0},
+        DocumentCase{"rows of 210 mm on A4",
+                     "<Template size=\"A4\" part=\"T\"><Label-rectangle width=\"70mm\" "
+                     "height=\"37mm\"><Layout nx=\"3\" ny=\"8\" x0=\"0\" y0=\"0\" dx=\"70mm\" "
+                     "dy=\"210mm\"/></Label-rectangle></Template>",
+                     0, 1},
+        DocumentCase{"wider than Letter",
+                     "<Template size=\"US-Letter\" part=\"T\"><Label-rectangle width=\"4.5in\" "
+                     "height=\"1in\"><Layout nx=\"3\" ny=\"10\" x0=\"0.9in\" y0=\"0.5in\" "
+                     "dx=\"4.5in\" dy=\"1in\"/></Label-rectangle></Template>",
+                     0, 1},
+        DocumentCase{"to the edges of the page",
+                     "<Template size=\"A4\" part=\"T\"><Label-rectangle width=\"70mm\" "
+                     "height=\"37.125mm\"><Layout nx=\"3\" ny=\"8\" x0=\"0\" y0=\"0\" "
+                     "dx=\"70mm\" dy=\"37.125mm\"/></Label-rectangle></Template>",
+                     1, 0},
+        DocumentCase{"an equivalent on a roll",
+                     "<Template size=\"roll\" brand=\"B\" part=\"R\">" RECT(
+                         "1in", "1in", LAYOUT_1x1) "</Template><Template brand=\"B\" "
+                                                   "part=\"Q\" equiv=\"R\"/>",
+                     0, 2},
         DocumentCase{"equivalent of a round one",
-                     "<Template brand=\"B\" part=\"R\"><Label-round "
-                     "radius=\"1in\"/></Template><Template brand=\"B\" part=\"Q\" equiv=\"R\"/>",
+                     "<Template size=\"US-Letter\" brand=\"B\" part=\"R\"><Label-round "
+                     "radius=\"1in\"/></Template><Template size=\"US-Letter\" brand=\"B\" "
+                     "part=\"Q\" equiv=\"R\"/>",
                      0, 2}),
     [](const auto& info) {
         std::string name = info.param.name;
@@ -170,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LabelTemplateReader, ASingleColumnTakesItsLabelWidthAsThePitch) {
     const LabelTemplates::ReadResult read =
-        LabelTemplates::Read("<Glabels-templates><Template part=\"W\">" RECT(
+        LabelTemplates::Read("<Glabels-templates><Template size=\"US-Letter\" part=\"W\">" RECT(
             "2in", "1in", LAYOUT("1", "0in")) "</Template></Glabels-templates>");
     ASSERT_EQ(read.sheets.size(), 1);
     EXPECT_DOUBLE_EQ(read.sheets[0].ColumnPitch, 2);
@@ -179,13 +227,116 @@ TEST(LabelTemplateReader, ASingleColumnTakesItsLabelWidthAsThePitch) {
     EXPECT_DOUBLE_EQ(read.sheets[0].TopMargin, 0.5 / 2.54);
 }
 
+// A missing or empty offset or pitch reads as 0 where that is harmless: an offset, or the
+// pitch of a single column or row (the label's size is then the step).
+struct LayoutCase {
+    const char* name;
+    const char* layout; // the Layout element's attributes
+    bool kept;
+    double left, top, columnPitch, rowPitch; // inches, when kept
+};
+
+class MissingNumbers : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(MissingNumbers, ReadAsZeroWhereHarmless) {
+    const LayoutCase& c = GetParam();
+    const QByteArray xml = QByteArray("<Glabels-templates><Template size=\"US-Letter\" "
+                                      "part=\"M\"><Label-rectangle width=\"2in\" "
+                                      "height=\"1in\"><Layout ") +
+                           c.layout + "/></Label-rectangle></Template></Glabels-templates>";
+    const LabelTemplates::ReadResult read = LabelTemplates::Read(xml);
+    ASSERT_EQ(read.sheets.size(), c.kept ? 1 : 0);
+    EXPECT_EQ(read.skipped, c.kept ? 0 : 1);
+    if (c.kept) {
+        const LabelSheet& s = read.sheets[0];
+        EXPECT_DOUBLE_EQ(s.LeftMargin, c.left);
+        EXPECT_DOUBLE_EQ(s.TopMargin, c.top);
+        EXPECT_DOUBLE_EQ(s.ColumnPitch, c.columnPitch);
+        EXPECT_DOUBLE_EQ(s.RowPitch, c.rowPitch);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MissingNumbers,
+    ::testing::Values(
+        LayoutCase{"no x0", R"(nx="2" ny="3" y0="0.5in" dx="2.5in" dy="1in")", true, 0, 0.5, 2.5,
+                   1},
+        LayoutCase{"empty y0", R"(nx="2" ny="3" x0="0.25in" y0="" dx="2.5in" dy="1in")", true, 0.25,
+                   0, 2.5, 1},
+        LayoutCase{"no dx, one column", R"(nx="1" ny="3" x0="1in" y0="1in" dy="1.5in")", true, 1, 1,
+                   2, 1.5},
+        LayoutCase{"empty dy, one row", R"(nx="3" ny="1" x0="0.1in" y0="1in" dx="2.5in" dy=" ")",
+                   true, 0.1, 1, 2.5, 1},
+        LayoutCase{"nothing but the counts", R"(nx="1" ny="1")", true, 0, 0, 2, 1},
+        LayoutCase{"no dx, three columns", R"(nx="3" ny="3" x0="0" y0="0" dy="1in")", false, 0, 0,
+                   0, 0},
+        LayoutCase{"empty dy, three rows", R"(nx="1" ny="3" x0="0" y0="0" dx="2in" dy="")", false,
+                   0, 0, 0, 0},
+        LayoutCase{"no step, three columns", R"(nx="3" ny="1" x0="0" y0="0" dx="0" dy="0")", false,
+                   0, 0, 0, 0},
+        LayoutCase{"unreadable x0", R"(nx="1" ny="1" x0="left" y0="0")", false, 0, 0, 0, 0}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+        return name;
+    });
+
+// Sizes as the paper's market states them: millimetres (width by height) on metric paper,
+// inches (height by width) on North American paper, whatever unit the file uses; every
+// entry names its paper.
+struct UnitCase {
+    const char* name;
+    const char* page;  // the Template's size attributes
+    const char* label; // the label's width and height attributes
+    const char* entry;
+};
+
+class UnitsOfTheEntry : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitsOfTheEntry, FollowThePaper) {
+    const UnitCase& c = GetParam();
+    const QByteArray xml =
+        QByteArray("<Glabels-templates><Template brand=\"Maker\" part=\"7100\" ") + c.page +
+        " description=\"Mailing labels\"><Label-rectangle " + c.label +
+        R"(><Layout nx="2" ny="3" x0="0" y0="0" dx="3in" dy="2in"/></Label-rectangle>)"
+        "</Template></Glabels-templates>";
+    const LabelTemplates::ReadResult read = LabelTemplates::Read(xml);
+    ASSERT_EQ(read.sheets.size(), 1);
+    EXPECT_EQ(LabelSheets::EntryText(read.sheets[0]), QString::fromUtf8(c.entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, UnitsOfTheEntry,
+    ::testing::Values(UnitCase{"A4 in points", R"(size="A4")", R"(width="181.4pt" height="108pt")",
+                               "7100 Maker Mailing labels 64 x 38.1 mm, 2 x 3 (A4)"},
+                      UnitCase{"A5 in inches", R"(size="a5")", R"(width="2.5in" height="1.5in")",
+                               "7100 Maker Mailing labels 63.5 x 38.1 mm, 2 x 3 (A5)"},
+                      UnitCase{"Letter in millimetres", R"(size="US-Letter")",
+                               R"(width="63.5mm" height="25.4mm")",
+                               "7100 Maker Mailing labels 1 x 2.5 in, 2 x 3 (Letter)"},
+                      UnitCase{"Legal in points", R"(size="US-Legal")",
+                               R"(width="180pt" height="72pt")",
+                               "7100 Maker Mailing labels 1 x 2.5 in, 2 x 3 (Legal)"},
+                      UnitCase{"other paper in millimetres",
+                               R"(size="Other" width="150mm" height="200mm")",
+                               R"(width="70mm" height="40mm")",
+                               "7100 Maker Mailing labels 70 x 40 mm, 2 x 3 (150 x 200 mm)"},
+                      UnitCase{"other paper in inches", R"(size="Other" width="8in" height="6in")",
+                               R"(width="70mm" height="40mm")",
+                               "7100 Maker Mailing labels 1.575 x 2.756 in, 2 x 3 (8 x 6 in)"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
 TEST(LabelTemplateReader, ABrokenFileKeepsWhatCameBeforeAndSaysWhere) {
     const LabelTemplates::ReadResult read =
-        LabelTemplates::Read("<Glabels-templates>\n<Template part=\"A\">" RECT(
-            "1in", "1in",
-            LAYOUT("2", "1in")) "</Template>\n<Template part=\"B\">" RECT("1in", "1in",
-                                                                          LAYOUT("2",
-                                                                                 "1in")) "\n<oops");
+        LabelTemplates::Read("<Glabels-templates>\n<Template size=\"A4\" part=\"A\">" RECT(
+            "1in", "1in", LAYOUT("2", "1in")) "</Template>\n<Template size=\"A4\" "
+                                              "part=\"B\">" RECT("1in", "1in",
+                                                                 LAYOUT("2", "1in")) "\n<oops");
     ASSERT_EQ(read.sheets.size(), 1);
     EXPECT_EQ(read.sheets[0].Code, QStringLiteral("A"));
     EXPECT_TRUE(read.error.startsWith(QStringLiteral("line "))) << read.error.toStdString();

@@ -4,6 +4,7 @@
 #include "support/ScopedEnv.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -224,6 +225,43 @@ TEST_F(LabelSheetChoice, InstalledTemplatesAreListedAndFillTheBoxes) {
     EXPECT_NEAR(stored.Height, 55 / 25.4, 1e-5);
     EXPECT_NEAR(stored.LeftMargin, 10 / 25.4 + 0.125, 1e-5);
     EXPECT_NEAR(stored.TopMargin, 13.5 / 25.4 + 0.125, 1e-5);
+}
+
+// Every opening after the first shows the list read at the first, without reading the
+// template files again: a changed file shows only in the next run.
+TEST(LabelSheetList, IsReadOnceAndKeptForLaterOpenings) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("share/libglabels-3.0/templates"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&](const char* code) {
+        QFile file(folder + QStringLiteral("/kept-templates.xml"));
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(QByteArray("<Glabels-templates><Template brand=\"Keepco\" part=\"") +
+                          code +
+                          R"(" size="A4"><Label-rectangle width="70mm" height="37mm">)"
+                          R"(<Layout nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm"/>)"
+                          "</Label-rectangle></Template></Glabels-templates>") > 0;
+    };
+    const ScopedEnv dirs("XDG_DATA_DIRS", QFile::encodeName(dir.filePath(QStringLiteral("share"))));
+    const ScopedEnv dataHome("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("d"))));
+    const ScopedEnv home("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+    FakeUserPrompts prompts;
+    FakeShell shell;
+    basLabel store(dir.filePath(QStringLiteral("label.dat")), prompts);
+    const auto entries = [&] {
+        frmLabel dialog(store, prompts, shell);
+        QStringList texts;
+        for (int i = 0; i < dialog.cboStandardSheet->count(); ++i) {
+            texts.append(dialog.cboStandardSheet->itemText(i));
+        }
+        return texts;
+    };
+
+    ASSERT_TRUE(write("KEPT-1"));
+    const QStringList first = entries();
+    EXPECT_EQ(first.filter(QStringLiteral("KEPT-1 Keepco")).size(), 1);
+    ASSERT_TRUE(write("LATER-1"));
+    EXPECT_EQ(entries(), first);
 }
 
 } // namespace
