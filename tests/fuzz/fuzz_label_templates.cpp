@@ -1,5 +1,6 @@
 // The label template reader over any bytes: every sheet it keeps can be a label type (counts
-// from 1 to 1000, lengths finite and within 1000 inches), and its label type is finite.
+// from 1 to 1000, lengths finite and within 1000 inches, a paper named), and its label type
+// is finite.
 #include "FuzzSupport.h"
 #include "catalog/LabelSheet.h"
 #include "catalog/LabelTemplateReader.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.skipped >= 0);
     for (const LabelSheet& s : read.sheets) {
         FUZZ_CHECK(!s.Code.isEmpty());
+        FUZZ_CHECK(!s.Paper.isEmpty());
         FUZZ_CHECK(s.Columns >= 1 && s.Columns <= 1000 && s.Rows >= 1 && s.Rows <= 1000);
         for (double length :
              {s.TopMargin, s.LeftMargin, s.LabelHeight, s.LabelWidth, s.RowPitch, s.ColumnPitch}) {
