@@ -287,8 +287,8 @@ bool TakeEquivalent(RawTemplate& raw, const QList<RawTemplate>& raws,
     if (raw.page == PageKind::None) {
         raw.page = other->page;
         raw.paper = other->paper;
-        sheet.Paper = other->sheet.Paper;
     }
+    sheet.Paper = raw.paper.Name;
     raw.sheet = sheet;
     raw.metricLabel = other->metricLabel;
     return true;

@@ -331,6 +331,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// An equivalent on a paper of its own keeps it (and is checked against it); one that names
+// none takes the paper of the product it names.
+TEST(LabelTemplateReader, AnEquivalentNamesItsOwnPaperOrTakesTheOther) {
+    const LabelTemplates::ReadResult read = LabelTemplates::Read(
+        "<Glabels-templates><Template size=\"roll\" brand=\"B\" part=\"R\">" RECT(
+            "1in", "1in", LAYOUT_1x1) "</Template>"
+                                      "<Template size=\"A4\" brand=\"B\" part=\"Q\" equiv=\"R\"/>"
+                                      "<Template size=\"US-Letter\" brand=\"B\" part=\"L\">" RECT(
+                                          "1in", "1in", LAYOUT_1x1) "</Template>"
+                                                                    "<Template brand=\"B\" "
+                                                                    "part=\"M\" "
+                                                                    "equiv=\"L\"/>"
+                                                                    "</Glabels-templates>");
+    ASSERT_EQ(read.sheets.size(), 3);
+    EXPECT_EQ(read.skipped, 1); // the roll
+    EXPECT_EQ(LabelSheets::EntryText(read.sheets[0]),
+              QStringLiteral("Q B 25.4 x 25.4 mm, 1 x 1 (A4)"));
+    EXPECT_EQ(read.sheets[2].Code, QStringLiteral("M"));
+    EXPECT_EQ(read.sheets[2].Paper, QStringLiteral("Letter"));
+}
+
 TEST(LabelTemplateReader, ABrokenFileKeepsWhatCameBeforeAndSaysWhere) {
     const LabelTemplates::ReadResult read =
         LabelTemplates::Read("<Glabels-templates>\n<Template size=\"A4\" part=\"A\">" RECT(
