@@ -135,8 +135,9 @@ void ReadPage(const QXmlStreamAttributes& a, RawTemplate& raw) {
     raw.sheet.Paper = raw.paper.Name;
 }
 
-// Reads a <Label-rectangle> and its one <Layout> into the sheet; false when a number is
-// missing or unreadable or there is not exactly one layout.
+// Reads a <Label-rectangle> and its one <Layout> into the sheet; false when a size or count
+// is missing, a number is unreadable, several columns or rows have no step, or there is not
+// exactly one layout.
 bool ReadRectangle(QXmlStreamReader& xml, RawTemplate& raw) {
     const QXmlStreamAttributes label = xml.attributes();
     const auto width = Length(label, "width");
