@@ -209,7 +209,8 @@ TEST_F(IntelligentMailJobTest, PrintsTheBarcodeAboveTheAddressAndCountsTheSerial
     EXPECT_DOUBLE_EQ(boxes.first().left(), lines.first().x);
     EXPECT_NEAR(lines.first().y - boxes.first().bottom(), 144.0, 0.01);
     EXPECT_EQ(state.Barcode.SerialNumber, 43);
-    EXPECT_TRUE(events.contains(QStringLiteral("StoreSerialNumber 43")));
+    EXPECT_TRUE(events.contains(QStringLiteral("TakeSerialNumbers 42 1")));
+    EXPECT_EQ(host.storedSerial, 43);
 
     // The next envelope carries the next serial, and one stored meanwhile (by a list run)
     // goes before the one the window held.
@@ -239,7 +240,19 @@ TEST_F(IntelligentMailJobTest, WithoutAMailerIdAsksAndPrintsNoBarcode) {
     EXPECT_EQ(Envelopes().CountOf("EndDoc"), 1);
     EXPECT_TRUE(Envelopes().Boxes().isEmpty());
     EXPECT_EQ(state.Barcode.SerialNumber, 42);
-    EXPECT_FALSE(host.storedSerial.has_value());
+    EXPECT_EQ(host.storedSerial, 42); // taken before asking, given back
+}
+
+// The serial is taken before the envelope is drawn; one that does not print goes back, unless
+// a list command took serials meanwhile.
+TEST_F(IntelligentMailJobTest, AnEnvelopeNotPrintedGivesItsSerialBackUnlessOthersWereTaken) {
+    state.Barcode.MailerID.clear();
+    prompts.Answer({UserPrompts::kNo});
+    host.afterTake = [this] { host.storedSerial = 70; };
+    jobs.EnvelopePrint();
+    EXPECT_EQ(Envelopes().CountOf("EndDoc"), 0);
+    EXPECT_TRUE(events.contains(QStringLiteral("GiveBackSerialNumbers 43 42")));
+    EXPECT_EQ(host.storedSerial, 70);
 }
 
 TEST_F(IntelligentMailJobTest, WithoutAZipPrintsTheBarcodeWithNoRoutingAndAsksNothing) {
