@@ -1,6 +1,6 @@
 #include "SingleInstance.h"
 
-#include "store/DataFileLock.h"
+#include "core/DataFileLock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

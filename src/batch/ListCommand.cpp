@@ -16,6 +16,7 @@
 #include "store/basLabel.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <new>
 #include <stdexcept>
@@ -245,8 +246,24 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     const bool savedPrinter = basPrinters::FindPrinter(printers_, state.EnvelopePrinter) == index;
     const std::optional<int> bin =
         PaperBin(printers_, index, savedPrinter ? state.ManualSource : QString());
+    // The serials are taken before printing, so the window or another list command printing
+    // meanwhile cannot take them too; those not printed go back.
+    const bool intelligentMail =
+        state.PrintBarcode && state.Barcode.BarcodeKind == BarcodeSettings::kIntelligentMail;
+    const qint32 taken = intelligentMail ? qint32(list.addresses.size()) : 0;
+    if (intelligentMail) {
+        state.Barcode.SerialNumber = basINI::TakeSerialNumbers(state.Barcode.SerialNumber, taken);
+    }
+    const qint32 firstTaken = state.Barcode.SerialNumber;
+    qint32 printed = 0;
+    const auto giveBack = qScopeGuard([&] {
+        if (taken > 0 && firstTaken != BarcodeSettings::kUnreadableSerial) {
+            basINI::GiveBackSerialNumbers(firstTaken + taken, firstTaken + printed);
+        }
+    });
     const listprint::EnvelopeRun run =
         listprint::PrintEnvelopes(printers_.Current(), state, list.addresses, bin);
+    printed = run.intelligentMail;
 
     QString notes;
     if (run.withoutBarcode > 0) {
@@ -255,7 +272,6 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     }
     if (run.intelligentMail > 0) {
         const qint32 next = run.firstSerialNumber + run.intelligentMail;
-        basINI::StoreSerialNumber(next);
         notes += QStringLiteral("; Intelligent Mail serial numbers %1 to %2")
                      .arg(run.firstSerialNumber)
                      .arg(next - 1);

@@ -3,6 +3,9 @@
 #include "JobDrawing.h"
 #include "PrintJobs.h"
 
+#include <QScopeGuard>
+#include <optional>
+
 namespace {
 
 const QString kNoZipQuestion =
@@ -22,9 +25,21 @@ void PrintJobs::EnvelopePrint() {
         SetHighPrintQuality();
 
         EnvelopeBarcode barcode;
+        // The serial is taken before drawing, so a list command printing meanwhile cannot
+        // take it too; an envelope that does not print gives it back.
+        std::optional<qint32> takenSerial;
+        auto giveBackSerial = qScopeGuard([&] {
+            if (takenSerial) {
+                host_.GiveBackSerialNumbers(*takenSerial + 1, *takenSerial);
+            }
+        });
         if (state_.PrintBarcode) {
             if (state_.Barcode.BarcodeKind == BarcodeSettings::kIntelligentMail) {
-                TakeStoredSerialNumber();
+                state_.Barcode.SerialNumber =
+                    host_.TakeSerialNumbers(state_.Barcode.SerialNumber, 1);
+                if (state_.Barcode.SerialNumber != BarcodeSettings::kUnreadableSerial) {
+                    takenSerial = state_.Barcode.SerialNumber;
+                }
                 // A wrong barcode is worse than none: without valid fields there is no barcode.
                 if (const auto problem = envelopebarcode::CheckFields(state_.Barcode)) {
                     if (prompts_.AskYesNo(kNoIntelligentMail + problem->Message +
@@ -59,7 +74,7 @@ void PrintJobs::EnvelopePrint() {
         printer->EndDoc();
         if (state_.PrintBarcode && barcode.BarKind == EnvelopeBarcode::Kind::IntelligentMail) {
             ++state_.Barcode.SerialNumber;
-            host_.StoreSerialNumber(state_.Barcode.SerialNumber);
+            giveBackSerial.dismiss();
         }
         PlaySound();
     } catch (const std::exception& error) {

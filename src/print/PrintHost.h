@@ -30,6 +30,10 @@ public:
     // The serial number of the next Intelligent Mail piece as stored now (a list command may
     // have printed pieces since the window read it); held when none is stored.
     virtual qint32 StoredSerialNumber(qint32 held) const = 0;
-    // Keeps the serial number of the next piece at once, so no later piece repeats one.
-    virtual void StoreSerialNumber(qint32 next) = 0;
+    // Takes count serial numbers for pieces about to print and gives the first (held when
+    // none is stored); the stored one moves past them at once, so no other piece, of this
+    // process or another, gets one of them.
+    virtual qint32 TakeSerialNumbers(qint32 held, qint32 count) = 0;
+    // Gives back the taken serials from next on, up to takenUpTo, that did not print.
+    virtual void GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) = 0;
 };

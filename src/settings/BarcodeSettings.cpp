@@ -4,6 +4,7 @@
 #include "ValueForms.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace basINI {
 
@@ -46,7 +47,10 @@ void WriteBarcodeSettings(const BarcodeSettings& barcode) {
     WriteINI(kBarcodeIdKey, barcode.BarcodeID);
     WriteINI(kServiceTypeKey, barcode.ServiceTypeID);
     WriteINI(kMailerIdKey, barcode.MailerID);
-    WriteINI(kSerialKey, barcode.SerialNumber);
+    UpdateINI(kSerialKey, [&barcode](const std::optional<QString>& stored) {
+        const qint32 newest = stored ? SerialOf(*stored) : BarcodeSettings::kUnreadableSerial;
+        return std::optional<QString>(QString::number(std::max(newest, barcode.SerialNumber)));
+    });
 }
 
 qint32 ReadSerialNumber(qint32 held) {
@@ -59,6 +63,33 @@ bool StoreSerialNumber(qint32 next) {
     }
     WriteINI(kSerialKey, next);
     return true;
+}
+
+qint32 TakeSerialNumbers(qint32 held, qint32 count) {
+    if (!QFileInfo::exists(SettingsFile())) {
+        return held;
+    }
+    qint32 first = held;
+    UpdateINI(kSerialKey, [&](const std::optional<QString>& stored) -> std::optional<QString> {
+        first = stored ? SerialOf(*stored) : held;
+        if (first == BarcodeSettings::kUnreadableSerial) {
+            return std::nullopt;
+        }
+        return QString::number(qint64(first) + count);
+    });
+    return first;
+}
+
+void GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) {
+    if (next < 0 || next >= takenUpTo || !QFileInfo::exists(SettingsFile())) {
+        return;
+    }
+    UpdateINI(kSerialKey, [&](const std::optional<QString>& stored) -> std::optional<QString> {
+        if (!stored || SerialOf(*stored) != takenUpTo) {
+            return std::nullopt;
+        }
+        return QString::number(next);
+    });
 }
 
 } // namespace basINI

@@ -31,7 +31,8 @@ namespace basINI {
 // repeat serials already printed.
 BarcodeSettings ReadBarcodeSettings();
 
-// Writes the five keys in that order.
+// Writes the five keys in that order. The serial never moves back: one stored meanwhile by
+// another process's print is newer than the one held.
 void WriteBarcodeSettings(const BarcodeSettings& barcode);
 
 // The stored serial of the next piece; held when the key is missing.
@@ -41,5 +42,17 @@ qint32 ReadSerialNumber(qint32 held);
 // a list command) never repeats one. A settings file that does not exist yet is left to the
 // first full save, so that it gets its keys in their usual order; false then.
 bool StoreSerialNumber(qint32 next);
+
+// Takes count serials for pieces about to print and gives the first: the stored serial (held
+// when none is stored), with first + count stored in the same step under the settings file's
+// lock, so the window and a list command printing at the same moment never share one.
+// kUnreadableSerial, with nothing stored, when the stored serial cannot be read. Without a
+// settings file yet, held is given and nothing stored (as StoreSerialNumber).
+qint32 TakeSerialNumbers(qint32 held, qint32 count);
+
+// Gives back the serials from next up to takenUpTo that did not print, so the next piece
+// takes them; only while the stored serial is still takenUpTo (nobody has taken any since),
+// or the serials would be handed out twice.
+void GiveBackSerialNumbers(qint32 takenUpTo, qint32 next);
 
 } // namespace basINI

@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "ValueForms.h"
 #include "core/AppInfo.h"
+#include "core/DataFileLock.h"
 #include "core/DataPaths.h"
 
 #include <QCoreApplication>
@@ -82,13 +83,33 @@ QString ReadINI(const QString& key, const QString& defaultValue, const QString& 
     return AsRead(ini.Value(SectionOrTitle(section), key).value_or(defaultValue));
 }
 
-void WriteINI(const QString& key, const QString& value, const QString& section,
-              const QString& file) {
+bool UpdateINI(const QString& key, const ValueChange& change, const QString& section,
+               const QString& file) {
     const QString path = FileOrSettingsFile(file);
     basGlobal::EnsurePrivateFolder(QFileInfo(path).absolutePath());
+    // Without the lock (a folder that takes no new file, a holder hung past the wait) the
+    // write goes ahead as it did before there was one: settings are never held back.
+    const DataFileLock lock(path);
     IniFile ini = IniFile::Load(path);
-    ini.SetValue(SectionOrTitle(section), key, value);
-    ini.Save(path); // a lost write is not reported: the program goes on either way
+    const QString inSection = SectionOrTitle(section);
+    std::optional<QString> stored = ini.Value(inSection, key);
+    if (stored) {
+        stored = AsRead(*stored);
+    }
+    const std::optional<QString> value = change(stored);
+    if (!value) {
+        return false;
+    }
+    ini.SetValue(inSection, key, *value);
+    return ini.Save(path);
+}
+
+void WriteINI(const QString& key, const QString& value, const QString& section,
+              const QString& file) {
+    // A lost write is not reported: the program goes on either way.
+    UpdateINI(
+        key, [&value](const std::optional<QString>&) { return std::optional<QString>(value); },
+        section, file);
 }
 
 void WriteINI(const QString& key, qint16 value, const QString& section, const QString& file) {

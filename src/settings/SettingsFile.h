@@ -5,10 +5,14 @@
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <optional>
 #include <type_traits>
 
 // The user's settings file: one value read or written per call, each call reading or
-// replacing the whole file, nothing kept open in between.
+// replacing the whole file, nothing kept open in between. Every write holds the file's lock
+// (core/DataFileLock) from its read to its write, so writes of two Plimbo processes never
+// undo each other.
 namespace basINI {
 
 // The longest value a read returns; longer stored values come back cut.
@@ -60,6 +64,14 @@ void WriteINI(const QString& key, double value, const QString& section = {},
               const QString& file = {});
 void WriteINI(const QString& key, Flag value, const QString& section = {},
               const QString& file = {});
+// Reads the key's stored value (as ReadINI gives it; none when the file, the section or the
+// key is missing) and writes the value change makes of it, in one step under the lock: no
+// other Plimbo process writes the file in between. Nothing is written when change gives none.
+// False when nothing was written.
+using ValueChange = std::function<std::optional<QString>(const std::optional<QString>& stored)>;
+bool UpdateINI(const QString& key, const ValueChange& change, const QString& section = {},
+               const QString& file = {});
+
 // A bare bool would be written "1" as an integer: say Flag(on).
 template <typename T>
 requires std::is_same_v<T, bool>

@@ -1,6 +1,6 @@
 #include "SyncedFile.h"
 
-#include "DataFileLock.h"
+#include "core/DataFileLock.h"
 #include "DataFileWrite.h"
 
 std::optional<QByteArray> SyncedFile::ReadChanged() const {

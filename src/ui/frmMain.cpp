@@ -418,8 +418,12 @@ qint32 frmMain::StoredSerialNumber(qint32 held) const {
     return basINI::ReadSerialNumber(held);
 }
 
-void frmMain::StoreSerialNumber(qint32 next) {
-    basINI::StoreSerialNumber(next);
+qint32 frmMain::TakeSerialNumbers(qint32 held, qint32 count) {
+    return basINI::TakeSerialNumbers(held, count);
+}
+
+void frmMain::GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) {
+    basINI::GiveBackSerialNumbers(takenUpTo, next);
 }
 
 void frmMain::PrintClick() {

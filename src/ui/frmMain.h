@@ -72,7 +72,8 @@ public:
     std::optional<int> SelectedPaperBin() const override;
     void UpdateLabelType(const LabelType& type) override;
     qint32 StoredSerialNumber(qint32 held) const override;
-    void StoreSerialNumber(qint32 next) override;
+    qint32 TakeSerialNumbers(qint32 held, qint32 count) override;
+    void GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) override;
 
     // The Options page's paper-source list, rebuilt for the envelope printer.
     void FillPrinterSources();

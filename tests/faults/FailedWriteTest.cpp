@@ -4,7 +4,7 @@
 #include "FaultFiles.h"
 #include "WriteLimits.h"
 #include "settings/IniFile.h"
-#include "store/DataFileLock.h"
+#include "core/DataFileLock.h"
 #include "store/DataFileWrite.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"

@@ -1,6 +1,7 @@
 #include "print/EnvelopeBarcode.h"
 
 #include "PrintJobFixture.h"
+#include "catalog/EnvelopeSizes.h"
 #include "print/IntelligentMail.h"
 #include "print/ListPrint.h"
 #include "print/PrintError.h"
@@ -209,7 +210,8 @@ TEST_F(IntelligentMailJobTest, PrintsTheBarcodeAboveTheAddressAndCountsTheSerial
     EXPECT_DOUBLE_EQ(boxes.first().left(), lines.first().x);
     EXPECT_NEAR(lines.first().y - boxes.first().bottom(), 144.0, 0.01);
     EXPECT_EQ(state.Barcode.SerialNumber, 43);
-    EXPECT_TRUE(events.contains(QStringLiteral("StoreSerialNumber 43")));
+    EXPECT_TRUE(events.contains(QStringLiteral("TakeSerialNumbers 42 1")));
+    EXPECT_EQ(host.storedSerial, 43);
 
     // The next envelope carries the next serial, and one stored meanwhile (by a list run)
     // goes before the one the window held.
@@ -239,7 +241,19 @@ TEST_F(IntelligentMailJobTest, WithoutAMailerIdAsksAndPrintsNoBarcode) {
     EXPECT_EQ(Envelopes().CountOf("EndDoc"), 1);
     EXPECT_TRUE(Envelopes().Boxes().isEmpty());
     EXPECT_EQ(state.Barcode.SerialNumber, 42);
-    EXPECT_FALSE(host.storedSerial.has_value());
+    EXPECT_EQ(host.storedSerial, 42); // taken before asking, given back
+}
+
+// The serial is taken before the envelope is drawn; one that does not print goes back, unless
+// a list command took serials meanwhile.
+TEST_F(IntelligentMailJobTest, AnEnvelopeNotPrintedGivesItsSerialBackUnlessOthersWereTaken) {
+    state.Barcode.MailerID.clear();
+    prompts.Answer({UserPrompts::kNo});
+    host.afterTake = [this] { host.storedSerial = 70; };
+    jobs.EnvelopePrint();
+    EXPECT_EQ(Envelopes().CountOf("EndDoc"), 0);
+    EXPECT_TRUE(events.contains(QStringLiteral("GiveBackSerialNumbers 43 42")));
+    EXPECT_EQ(host.storedSerial, 70);
 }
 
 TEST_F(IntelligentMailJobTest, WithoutAZipPrintsTheBarcodeWithNoRoutingAndAsksNothing) {
@@ -282,6 +296,52 @@ TEST_F(IntelligentMailJobTest, EveryFeedMethodKeepsTheBarsUprightOverTheAddress)
         EXPECT_EQ(read->Tracking,
                   QStringLiteral("00700123456000000%1").arg(42 + feed, 3, 10, QLatin1Char('0')));
     }
+}
+
+// On every ready-made size that the postal service takes as a letter (5 in long, 3.5 in high
+// at least), the bars keep their clear zone: 0.125 in left and right and 0.028 in above and
+// below, on the envelope and clear of a four-line return address in 12 point.
+TEST_F(IntelligentMailJobTest, ReadyMadeLetterSizesKeepTheBarsClearZone) {
+    state.PrintReturn = true;
+    state.ReturnAddress =
+        QStringLiteral("Ann Sender\r\nSender Company\r\n1 Oak Road\r\nDover, DE 19901");
+    state.ReturnAddressFont.Size = 12;
+    int checked = 0;
+    for (const EnvelopeSize& size : EnvelopeSizes::Standard()) {
+        if (size.Width < 5.0 || size.Height < 3.5) {
+            continue;
+        }
+        SCOPED_TRACE(size.Entry.toStdString());
+        ++checked;
+        state.CurrentEnvelopeType = EnvelopeSizes::TypeFromSize(size);
+        Envelopes().calls.clear();
+        jobs.EnvelopePrint();
+        const QList<QRectF> boxes = Envelopes().Boxes();
+        ASSERT_EQ(boxes.size(), 65);
+        QRectF bars;
+        for (const QRectF& box : boxes) {
+            bars = bars.united(box);
+        }
+        const QRectF zone = bars.adjusted(-0.125 * kTwipsPerInch, -0.028 * kTwipsPerInch,
+                                          0.125 * kTwipsPerInch, 0.028 * kTwipsPerInch);
+        const EnvelopeType& type = state.CurrentEnvelopeType;
+        const QPointF corner(bars.left() - type.DeliveryLeft * kTwipsPerInch,
+                             bars.top() - type.DeliveryTop * kTwipsPerInch);
+        const QRectF envelope(corner,
+                              QSizeF(type.Width * kTwipsPerInch, type.Height * kTwipsPerInch));
+        EXPECT_TRUE(envelope.contains(zone));
+        // The printer keeps every envelope's lines: this one's are the last seven.
+        const QList<PrintedLine> lines = Envelopes().Lines();
+        ASSERT_GE(lines.size(), 7);
+        for (const PrintedLine& line : lines.mid(lines.size() - 7)) {
+            if (state.ReturnAddress.contains(line.text)) {
+                EXPECT_LE(line.y + 23.0 * line.fontSize, zone.top()) << line.text.toStdString();
+            } else {
+                EXPECT_GE(line.y, zone.bottom()) << line.text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(IntelligentMailJobTest, TheConfirmationPictureShowsTheBarcodeItWillPrint) {

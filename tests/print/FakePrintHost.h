@@ -35,15 +35,27 @@ public:
         stored.append(type);
     }
     qint32 StoredSerialNumber(qint32 held) const override { return storedSerial.value_or(held); }
-    void StoreSerialNumber(qint32 next) override {
-        events_.append(QStringLiteral("StoreSerialNumber ") + QString::number(next));
-        storedSerial = next;
+    qint32 TakeSerialNumbers(qint32 held, qint32 count) override {
+        const qint32 first = storedSerial.value_or(held);
+        events_.append(QStringLiteral("TakeSerialNumbers %1 %2").arg(first).arg(count));
+        storedSerial = first + count;
+        if (afterTake) {
+            afterTake();
+        }
+        return first;
+    }
+    void GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) override {
+        events_.append(QStringLiteral("GiveBackSerialNumbers %1 %2").arg(takenUpTo).arg(next));
+        if (storedSerial == takenUpTo) {
+            storedSerial = next;
+        }
     }
 
     std::optional<int> paperBin;
     std::function<void()> onGetControlValues;
     QList<LabelType> stored;
     std::optional<qint32> storedSerial;
+    std::function<void()> afterTake; // another process printing just after the take
 
 private:
     QStringList& events_;

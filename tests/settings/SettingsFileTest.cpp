@@ -174,7 +174,7 @@ TEST_F(SettingsFixture, WriteIntoReadOnlyFolderIsSilentAndKeepsTheOldFile) {
 }
 
 // A save cut short (here by the file size limit, which stops root too) leaves the old file
-// whole and no temporary file behind.
+// whole and no temporary file behind (the lock file beside it stays by design).
 TEST_F(SettingsFixture, InterruptedWriteKeepsTheOldFileWhole) {
     const QByteArray old("[Plimbo]\r\nCurrTab=1\r\n");
     WriteRaw(old);
@@ -188,8 +188,9 @@ TEST_F(SettingsFixture, InterruptedWriteKeepsTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(ReadRaw(), old);
+    const QString name = QFileInfo(Path()).fileName();
     EXPECT_EQ(QDir(appData.ProgramFolder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(Path()).fileName()});
+              (QStringList{name, name + QStringLiteral(".lock")}));
 }
 
 TEST_F(SettingsFixture, SectionAndFileCanBeNamed) {

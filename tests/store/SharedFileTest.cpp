@@ -2,7 +2,7 @@
 // stores something between this store's load and its save or refresh. What the other one
 // stored is kept unless this store changed the same record.
 #include "StoreTestFiles.h"
-#include "store/DataFileLock.h"
+#include "core/DataFileLock.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
 #include "store/basLabel.h"

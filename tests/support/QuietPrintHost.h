@@ -18,7 +18,16 @@ public:
     std::optional<int> SelectedPaperBin() const override { return paperBin; }
     void UpdateLabelType(const LabelType& type) override { stored.append(type); }
     qint32 StoredSerialNumber(qint32 held) const override { return storedSerial.value_or(held); }
-    void StoreSerialNumber(qint32 next) override { storedSerial = next; }
+    qint32 TakeSerialNumbers(qint32 held, qint32 count) override {
+        const qint32 first = storedSerial.value_or(held);
+        storedSerial = first + count;
+        return first;
+    }
+    void GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) override {
+        if (storedSerial == takenUpTo) {
+            storedSerial = next;
+        }
+    }
 
     std::optional<int> paperBin;
     QList<LabelType> stored;
