@@ -23,6 +23,8 @@ PROGRAM_PACKAGES=(
 TEST_PACKAGES=(
   # build: the test and benchmark libraries, the formatter
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
+  # the locale definitions the paper tests compile their locales from
+  locales
   # a private CUPS server with a PDF queue, PDF inspection, a display and a window manager
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
   xvfb xauth x11-utils xdotool imagemagick desktop-file-utils dpkg-dev openbox

@@ -26,6 +26,8 @@ eval "$cups_env"
 trap 'bash "$ROOT/scripts/cups-test-server.sh" stop "$PLIMBO_CUPS_DIR"' EXIT
 # The printing tests fail instead of skipping when they find no server.
 export PLIMBO_CUPS_SERVER_PROMISED=1
+# install-deps.sh installed the locale definitions: the paper tests fail without them.
+export PLIMBO_LOCALES_PROMISED=1
 
 status=0
 (cd "$BUILD_DIR" && ctest --output-on-failure --no-tests=error -j"${PLIMBO_JOBS:-2}") || status=1

@@ -3,6 +3,7 @@
 #include "CollectingPrompts.h"
 #include "lists/AddressListReader.h"
 #include "lists/CountryFormats.h"
+#include "print/JobChecks.h"
 #include "print/ListPrint.h"
 #include "print/PaperSources.h"
 #include "print/PrintError.h"
@@ -205,6 +206,13 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
     const QString typeName =
         request.typeName.isEmpty() ? state.CurrentLabelType.Name : request.typeName;
     state.CurrentLabelType = FindType(labels.LabelTypes(), typeName, "label", "--label-type");
+    // The window's checks, with the stored start position in place of the typed one.
+    if (const auto fault = jobchecks::LabelTypeFault(state.CurrentLabelType)) {
+        throw CommandError(*fault);
+    }
+    if (const auto fault = jobchecks::StartPositionFault(state.CurrentLabelType)) {
+        throw CommandError(fault->Message);
+    }
 
     int index = -1;
     const QString where = OpenPrinter(request, state.LabelPrinter, index);
@@ -239,6 +247,9 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
         request.typeName.isEmpty() ? state.CurrentEnvelopeType.Name : request.typeName;
     state.CurrentEnvelopeType =
         FindType(envelopes.EnvelopeTypes(), typeName, "envelope", "--envelope-type");
+    if (const auto fault = jobchecks::EnvelopeTypeFault(state.CurrentEnvelopeType)) {
+        throw CommandError(*fault);
+    }
 
     int index = -1;
     const QString where = OpenPrinter(request, state.EnvelopePrinter, index);

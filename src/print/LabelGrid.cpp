@@ -28,12 +28,17 @@ bool AdvanceLabel(const LabelType& type, int& row, int& column) {
     return false;
 }
 
-qint16 RoundStartValue(double value) {
+double NearestWhole(double value) {
     // nearbyint follows the rounding mode; make sure it is the one that rounds halves to even.
     const int mode = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(value);
     std::fesetround(mode);
+    return rounded;
+}
+
+qint16 RoundStartValue(double value) {
+    const double rounded = NearestWhole(value);
     if (!(rounded >= std::numeric_limits<qint16>::min() &&
           rounded <= std::numeric_limits<qint16>::max())) {
         throw PrintError(QStringLiteral("Overflow"));

@@ -16,6 +16,9 @@ feed::PageOrigin LabelOrigin(const LabelType& type, int row, int column);
 // sheet, in which case row is 1 again and the caller starts a new page.
 bool AdvanceLabel(const LabelType& type, int& row, int& column);
 
+// A start value to the nearest whole number, halves to the even neighbour.
+double NearestWhole(double value);
+
 // A start value to the nearest whole number, halves to the even neighbour, as a 16-bit
 // number. Throws PrintError("Overflow") when the result does not fit.
 qint16 RoundStartValue(double value);

@@ -8,8 +8,17 @@
 // implements it; tests give a fake.
 class PrintHost {
 public:
-    // The lists the jobs send the keyboard focus to when a choice is missing.
-    enum class Focus { EnvelopeTypes, EnvelopePrinter, LabelTypes, LabelPrinter };
+    // Where the jobs send the keyboard focus to put a refusal right: a list when a choice is
+    // missing, a box of the Labels page when its value cannot print.
+    enum class Focus {
+        EnvelopeTypes,
+        EnvelopePrinter,
+        LabelTypes,
+        LabelPrinter,
+        NumberToPrint,
+        StartColumn,
+        StartRow
+    };
 
     virtual ~PrintHost() = default;
 

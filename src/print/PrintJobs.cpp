@@ -1,6 +1,7 @@
 #include "PrintJobs.h"
 
 #include "FeedMethod.h"
+#include "JobChecks.h"
 #include "LabelGrid.h"
 #include "PrintError.h"
 #include "Printer.h"
@@ -55,6 +56,11 @@ void PrintJobs::PrintClick() {
             BusyPointer busy(host_);
             EnvelopePrint();
         } else if (state_.CurrTab == tabs::kLabels) {
+            if (const std::optional<Refusal> refusal = LabelsRefusal();
+                refusal && refusal->BeforeAsking) {
+                Refuse(*refusal);
+                return;
+            }
             if (state_.ConfirmPrint &&
                 !Confirmed(kConfirmLabels, LabelsPreview(), LabelsRefusal())) {
                 return;
@@ -120,6 +126,10 @@ std::optional<PrintJobs::Refusal> PrintJobs::EnvelopeRefusal() const {
     if (state_.CurrentEnvelopeType.Name.isEmpty()) {
         return Refusal{kNoEnvelopeType, PrintHost::Focus::EnvelopeTypes};
     }
+    if (const std::optional<QString> fault =
+            jobchecks::EnvelopeTypeFault(state_.CurrentEnvelopeType)) {
+        return Refusal{*fault, PrintHost::Focus::EnvelopeTypes};
+    }
     if (state_.EnvelopePrinter.isEmpty()) {
         return Refusal{kNoEnvelopePrinter, PrintHost::Focus::EnvelopePrinter};
     }
@@ -139,6 +149,19 @@ std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal() const {
     const LabelType& type = state_.CurrentLabelType;
     if (type.Name.isEmpty()) {
         return Refusal{kNoLabelType, PrintHost::Focus::LabelTypes};
+    }
+    if (const std::optional<QString> fault = jobchecks::LabelTypeFault(type)) {
+        return Refusal{*fault, PrintHost::Focus::LabelTypes};
+    }
+    if (const std::optional<QString> fault = jobchecks::CountFault(state_.LabelNbrPrint)) {
+        return Refusal{*fault, PrintHost::Focus::NumberToPrint, true};
+    }
+    if (const std::optional<jobchecks::StartFault> fault = jobchecks::StartPositionFault(type)) {
+        return Refusal{fault->Message,
+                       fault->FixAt == jobchecks::StartFault::Box::Column
+                           ? PrintHost::Focus::StartColumn
+                           : PrintHost::Focus::StartRow,
+                       true};
     }
     if (state_.LabelPrinter.isEmpty()) {
         return Refusal{kNoLabelPrinter, PrintHost::Focus::LabelPrinter};
@@ -167,6 +190,9 @@ void PrintJobs::FocusOnFix(const Refusal& refusal) {
     switch (*refusal.FixAt) {
     case PrintHost::Focus::EnvelopeTypes:
     case PrintHost::Focus::LabelTypes:
+    case PrintHost::Focus::NumberToPrint:
+    case PrintHost::Focus::StartColumn:
+    case PrintHost::Focus::StartRow:
         host_.SetFocusTo(*refusal.FixAt);
         break;
     case PrintHost::Focus::EnvelopePrinter:

@@ -21,6 +21,9 @@ public:
     struct Refusal {
         QString Reason;
         std::optional<PrintHost::Focus> FixAt;
+        // A value typed on the page: said in a message before anything is asked, as a
+        // dialog's own checks do, rather than in place of the confirmation's picture.
+        bool BeforeAsking = false;
     };
 
     // playPrintedSound runs after a job ended its document; its failures are not reported.

@@ -120,6 +120,13 @@ bool TypeDialog::SingleFits(ZEPTextBox* box, const QString& field) {
     return Refuse(tr("%1 must be between -3.402823E+38 and 3.402823E+38.").arg(field), box);
 }
 
+bool TypeDialog::Positive(ZEPTextBox* box, float length, const QString& field) {
+    if (length > 0) {
+        return true;
+    }
+    return Refuse(tr("%1 must be greater than 0.").arg(field), box);
+}
+
 void TypeDialog::OKClick() {
     GetFormValues();
     if (!ValidateFormValues()) {

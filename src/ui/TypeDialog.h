@@ -55,6 +55,9 @@ protected:
     // True when the box's number fits the record's single-precision field; otherwise refuses
     // it, naming field ("<field> must be between -3.402823E+38 and 3.402823E+38.").
     bool SingleFits(ZEPTextBox* box, const QString& field);
+    // True when a size as stored (length) is above 0; otherwise refuses it, naming field
+    // ("<field> must be greater than 0.").
+    bool Positive(ZEPTextBox* box, float length, const QString& field);
 
     // Shows a length (inches) in box as the size it came from states it (6.378 for the
     // 162 mm of a C5 envelope), with a tooltip saying what it is and that it is in inches.

@@ -152,13 +152,17 @@ bool frmEnvelope::ValidateFormValues() {
             return false;
         }
     }
+    // An empty box reads as 0 and is reported as missing; a negative size is no envelope.
     if (WorkEnvelope.Height == 0) {
         return Refuse(tr("Envelope Height is required."), txtHeight);
+    }
+    if (!Positive(txtHeight, WorkEnvelope.Height, tr("Envelope Height"))) {
+        return false;
     }
     if (WorkEnvelope.Width == 0) {
         return Refuse(tr("Envelope Width is required."), txtWidth);
     }
-    return true;
+    return Positive(txtWidth, WorkEnvelope.Width, tr("Envelope Width"));
 }
 
 bool frmEnvelope::AddRecord(qint32& newId) {

@@ -158,16 +158,21 @@ bool frmLabel::ValidateFormValues() {
     if (WorkLabel.Name.isEmpty()) {
         return Refuse(tr("Label Name is required."), txtLabelName);
     }
+    // A sheet needs a label to print on: no columns, no rows or no size would print blank
+    // pages. Stored as it is, a count past 32767 would wrap round to a negative number.
     if (!SingleFits(txtLabelHeight, tr("Label Height")) ||
-        !SingleFits(txtLabelWidth, tr("Label Width"))) {
+        !Positive(txtLabelHeight, WorkLabel.Height, tr("Label Height")) ||
+        !SingleFits(txtLabelWidth, tr("Label Width")) ||
+        !Positive(txtLabelWidth, WorkLabel.Width, tr("Label Width"))) {
         return false;
     }
-    // Stored as it is, a count past 32767 would wrap round to a negative number.
-    if (!WholeInt16(txtLabelColumns->Value())) {
-        return Refuse(tr("Columns per page must be between -32768 and 32767."), txtLabelColumns);
+    const std::optional<qint16> columns = WholeInt16(txtLabelColumns->Value());
+    if (!columns || *columns < 1) {
+        return Refuse(tr("Columns per page must be between 1 and 32767."), txtLabelColumns);
     }
-    if (!WholeInt16(txtLabelRows->Value())) {
-        return Refuse(tr("Rows per page must be between -32768 and 32767."), txtLabelRows);
+    const std::optional<qint16> rows = WholeInt16(txtLabelRows->Value());
+    if (!rows || *rows < 1) {
+        return Refuse(tr("Rows per page must be between 1 and 32767."), txtLabelRows);
     }
     if (!SingleFits(txtLabelLeftMargin, tr("Left margin")) ||
         !SingleFits(txtLabelTopMargin, tr("Top margin"))) {

@@ -376,6 +376,15 @@ void frmMain::SetFocusTo(Focus list) {
     case Focus::LabelPrinter:
         cboLabelPrinter->setFocus();
         break;
+    case Focus::NumberToPrint:
+        txtNbrPrint->setFocus();
+        break;
+    case Focus::StartColumn:
+        txtStartColumn->setFocus();
+        break;
+    case Focus::StartRow:
+        txtStartRow->setFocus();
+        break;
     }
 }
 

@@ -119,6 +119,80 @@ TEST_F(ListCommandTest, LabelsFillTheSheetFromTheStoredPlaceAndStoreTheNext) {
     EXPECT_EQ(stored.StartRow, 1);
 }
 
+// A stored type or start position no sheet can print is refused as the window refuses it,
+// before a printer is chosen or a file written, and the data file stays as it was.
+struct StoredFaultCase {
+    ListRequest::Kind kind;
+    QByteArray labelLine; // the type WL875's line in the label file
+    QByteArray envelopeLine;
+    QString message;
+};
+
+class ListCommandStoredFaultTest : public ListCommandTest,
+                                   public ::testing::WithParamInterface<StoredFaultCase> {};
+
+TEST_P(ListCommandStoredFaultTest, IsRefusedBeforeAnythingIsPrinted) {
+    const StoredFaultCase& c = GetParam();
+    WriteText(paths.LabelDataFile, "\"2.1\"\r\n" + c.labelLine + "\r\n");
+    WriteText(paths.EnvelopeDataFile, "\"2.1\"\r\n" + c.envelopeLine + "\r\n");
+    const QByteArray labelsBefore = ReadBytes(paths.LabelDataFile);
+    for (const bool toPdf : {false, true}) {
+        SCOPED_TRACE(toPdf ? "--pdf" : "printer");
+        ListRequest request;
+        request.kind = c.kind;
+        request.file = ListFile(kThreePeople);
+        if (toPdf) {
+            request.pdf = appData.Path() + QStringLiteral("/out.pdf");
+        }
+        const CommandResult result = Run(request);
+
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, QStringLiteral("plimbo: ") + c.message + u'\n');
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    EXPECT_TRUE(redirect.calls.isEmpty());
+    EXPECT_TRUE(printers.PrinterNamed(QStringLiteral("Office Laser")).calls.isEmpty());
+    EXPECT_TRUE(printers.PrinterNamed(QStringLiteral("Save as PDF")).calls.isEmpty());
+    EXPECT_EQ(ReadBytes(paths.LabelDataFile), labelsBefore);
+}
+
+const QByteArray kGoodEnvelope = "\"Size 10\",4.125,9.5,4.25,2,0.25,0.25";
+const QByteArray kGoodLabel = "\"WL875\",2,2,0.5,0.25,1,2,2,1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ListCommandStoredFaultTest,
+    ::testing::Values(
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",2,2,0.5,0.25,1,2,3,1", kGoodEnvelope,
+                        "Start at column must be between 1 and 2: the label type \"WL875\" has 2 "
+                        "columns and 2 rows."},
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",2,2,0.5,0.25,1,2,1,12", kGoodEnvelope,
+                        "Start at row must be between 1 and 2: the label type \"WL875\" has 2 "
+                        "columns and 2 rows."},
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",2,2,0.5,0.25,1,2,0,0", kGoodEnvelope,
+                        "Start at column must be between 1 and 2: the label type \"WL875\" has 2 "
+                        "columns and 2 rows."},
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",-5,2,0.5,0.25,1,2,1,1", kGoodEnvelope,
+                        "The label type \"WL875\" cannot be printed: Columns per page is -5 and "
+                        "must be at least 1. Change the type to correct it."},
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",3,-2,0.5,0.25,1,2,1,1", kGoodEnvelope,
+                        "The label type \"WL875\" cannot be printed: Rows per page is -2 and "
+                        "must be at least 1. Change the type to correct it."},
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",3,10,0.5,0.25,0,2,1,1", kGoodEnvelope,
+                        "The label type \"WL875\" cannot be printed: Label Height is 0 and must "
+                        "be greater than 0. Change the type to correct it."},
+        StoredFaultCase{ListRequest::Kind::Labels, "\"WL875\",3,10,0.5,0.25,1,-3,1,1",
+                        kGoodEnvelope,
+                        "The label type \"WL875\" cannot be printed: Label Width is -3 and must "
+                        "be greater than 0. Change the type to correct it."},
+        StoredFaultCase{ListRequest::Kind::Envelopes, kGoodLabel,
+                        "\"Size 10\",0,9.5,4.25,2,0.25,0.25",
+                        "The envelope type \"Size 10\" cannot be printed: Envelope Height is 0 "
+                        "and must be greater than 0. Change the type to correct it."},
+        StoredFaultCase{ListRequest::Kind::Envelopes, kGoodLabel,
+                        "\"Size 10\",4.125,-9.5,4.25,2,0.25,0.25",
+                        "The envelope type \"Size 10\" cannot be printed: Envelope Width is -9.5 "
+                        "and must be greater than 0. Change the type to correct it."}));
+
 TEST_F(ListCommandTest, ASheetFilledToTheEndStartsTheNextRunOnAFreshSheet) {
     ListRequest request;
     request.file = ListFile("Name,Zip\nA,1\nB,2\nC,3\nD,4\n");

@@ -23,7 +23,8 @@ public:
     void UpdatePrintButton() override { events_.append(QStringLiteral("UpdatePrintButton")); }
     void SetFocusTo(Focus list) override {
         static const char* const names[] = {"EnvelopeTypes", "EnvelopePrinter", "LabelTypes",
-                                            "LabelPrinter"};
+                                            "LabelPrinter",  "NumberToPrint",   "StartColumn",
+                                            "StartRow"};
         events_.append(QStringLiteral("Focus ") + QLatin1String(names[int(list)]));
     }
     void SetBusyPointer(bool busy) override {

@@ -57,26 +57,6 @@ TEST_F(LabelsPrintTest, AFullSheetEndsWithAPageBreakRightBeforeEndDoc) {
     EXPECT_EQ(state.CurrentLabelType.StartColumn, 1);
 }
 
-TEST_F(LabelsPrintTest, NoLabelsStillEndsPlaysAndStoresTheRoundedStart) {
-    state.LabelNbrPrint = 0;
-    state.CurrentLabelType.StartRow = 2.5f;
-    state.CurrentLabelType.StartColumn = 3.5f;
-
-    EXPECT_TRUE(jobs.LabelsPrint());
-
-    EXPECT_TRUE(Labels().Lines().isEmpty());
-    EXPECT_TRUE(Labels().ended);
-    EXPECT_EQ(soundAfterEndDoc, QList<bool>{true});
-    EXPECT_EQ(state.CurrentLabelType.StartRow, 2);
-    EXPECT_EQ(state.CurrentLabelType.StartColumn, 4);
-}
-
-TEST_F(LabelsPrintTest, ANegativeCountPrintsNothing) {
-    state.LabelNbrPrint = -5;
-    EXPECT_TRUE(jobs.LabelsPrint());
-    EXPECT_TRUE(Labels().Lines().isEmpty());
-}
-
 TEST_F(LabelsPrintTest, StartValuesRoundHalfToEven) {
     state.CurrentLabelType.Columns = 5;
     state.CurrentLabelType.StartRow = 2.5f;
@@ -160,6 +140,10 @@ struct LabelCheckCase {
     qint16 currTab;
 };
 
+void PrintTo(const LabelCheckCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class LabelCheckTest : public PrintJobFixture,
                        public ::testing::WithParamInterface<LabelCheckCase> {};
 
@@ -169,14 +153,14 @@ TEST_P(LabelCheckTest, StopsWithoutPrintingOrAdvancing) {
     state.CurrentLabelType.StartRow = 4;
     state.CurrentLabelType.StartColumn = 2;
     c.change(state);
+    const LabelType before = state.CurrentLabelType;
 
     EXPECT_FALSE(jobs.LabelsPrint());
 
     EXPECT_EQ(events, c.events) << c.label;
     EXPECT_EQ(state.CurrTab, c.currTab);
     EXPECT_TRUE(Labels().calls.isEmpty());
-    EXPECT_EQ(state.CurrentLabelType.StartRow, 4);
-    EXPECT_EQ(state.CurrentLabelType.StartColumn, 2);
+    EXPECT_EQ(state.CurrentLabelType, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,16 +181,95 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCheckCase{"printer removed",
                        [](MainWindowState& s) { s.LabelPrinter = "Gone Printer"; },
                        {"Info: The specified printer (Gone Printer) cannot be found."},
+                       2},
+        LabelCheckCase{
+            "nothing to print",
+            [](MainWindowState& s) { s.LabelNbrPrint = 0; },
+            {"Info: There is nothing to print: Number to print is 0.", "Focus NumberToPrint"},
+            2},
+        LabelCheckCase{
+            "a negative number to print, before a start outside the sheet",
+            [](MainWindowState& s) {
+                s.LabelNbrPrint = -4;
+                s.CurrentLabelType.StartColumn = 5;
+            },
+            {"Info: There is nothing to print: Number to print is -4.", "Focus NumberToPrint"},
+            2},
+        LabelCheckCase{"a start column past the sheet",
+                       [](MainWindowState& s) { s.CurrentLabelType.StartColumn = 5; },
+                       {"Info: Start at column must be between 1 and 3: the label type \"Address "
+                        "1 x 2 5/8\" has 3 columns and 10 rows.",
+                        "Focus StartColumn"},
+                       2},
+        LabelCheckCase{"a start row past the sheet",
+                       [](MainWindowState& s) { s.CurrentLabelType.StartRow = 12; },
+                       {"Info: Start at row must be between 1 and 10: the label type \"Address 1 "
+                        "x 2 5/8\" has 3 columns and 10 rows.",
+                        "Focus StartRow"},
+                       2},
+        LabelCheckCase{"a start row beyond 16 bits",
+                       [](MainWindowState& s) { s.CurrentLabelType.StartRow = 40000; },
+                       {"Info: Start at row must be between 1 and 10: the label type \"Address 1 "
+                        "x 2 5/8\" has 3 columns and 10 rows.",
+                        "Focus StartRow"},
+                       2},
+        LabelCheckCase{"start column 0, the first run's box",
+                       [](MainWindowState& s) {
+                           s.CurrentLabelType.StartColumn = 0;
+                           s.CurrentLabelType.StartRow = 0;
+                       },
+                       {"Info: Start at column must be between 1 and 3: the label type \"Address "
+                        "1 x 2 5/8\" has 3 columns and 10 rows.",
+                        "Focus StartColumn"},
+                       2},
+        LabelCheckCase{"a start column rounding past the sheet",
+                       [](MainWindowState& s) { s.CurrentLabelType.StartColumn = 3.5f; },
+                       {"Info: Start at column must be between 1 and 3: the label type \"Address "
+                        "1 x 2 5/8\" has 3 columns and 10 rows.",
+                        "Focus StartColumn"},
+                       2},
+        LabelCheckCase{"a start row rounding to 0",
+                       [](MainWindowState& s) { s.CurrentLabelType.StartRow = 0.5f; },
+                       {"Info: Start at row must be between 1 and 10: the label type \"Address 1 "
+                        "x 2 5/8\" has 3 columns and 10 rows.",
+                        "Focus StartRow"},
+                       2},
+        LabelCheckCase{"a sheet of one column and one row names them so",
+                       [](MainWindowState& s) {
+                           s.CurrentLabelType.Columns = 1;
+                           s.CurrentLabelType.Rows = 1;
+                       },
+                       {"Info: Start at column must be between 1 and 1: the label type \"Address "
+                        "1 x 2 5/8\" has 1 column and 1 row.",
+                        "Focus StartColumn"},
+                       2},
+        LabelCheckCase{"a stored type of no columns",
+                       [](MainWindowState& s) { s.CurrentLabelType.Columns = -5; },
+                       {"Info: The label type \"Address 1 x 2 5/8\" cannot be printed: Columns per "
+                        "page is -5 and must be at least 1. Change the type to correct it.",
+                        "Focus LabelTypes"},
+                       2},
+        LabelCheckCase{"a stored type of no rows",
+                       [](MainWindowState& s) { s.CurrentLabelType.Rows = 0; },
+                       {"Info: The label type \"Address 1 x 2 5/8\" cannot be printed: Rows per "
+                        "page is 0 and must be at least 1. Change the type to correct it.",
+                        "Focus LabelTypes"},
+                       2},
+        LabelCheckCase{"a stored type of no height",
+                       [](MainWindowState& s) { s.CurrentLabelType.Height = 0; },
+                       {"Info: The label type \"Address 1 x 2 5/8\" cannot be printed: Label "
+                        "Height is 0 and must be greater than 0. Change the type to correct it.",
+                        "Focus LabelTypes"},
+                       2},
+        LabelCheckCase{"a stored type of negative width, before its rows",
+                       [](MainWindowState& s) {
+                           s.CurrentLabelType.Width = -3;
+                           s.CurrentLabelType.Rows = -2;
+                       },
+                       {"Info: The label type \"Address 1 x 2 5/8\" cannot be printed: Label "
+                        "Width is -3 and must be greater than 0. Change the type to correct it.",
+                        "Focus LabelTypes"},
                        2}));
-
-TEST_F(LabelsPrintTest, AStartValueBeyondSixteenBitsStopsTheRun) {
-    state.CurrentLabelType.StartRow = 40000;
-    EXPECT_FALSE(jobs.LabelsPrint());
-    EXPECT_EQ(prompts.infos, QStringList{"Overflow"});
-    EXPECT_TRUE(Labels().Lines().isEmpty());
-    EXPECT_FALSE(Labels().ended);
-    EXPECT_EQ(state.CurrentLabelType.StartRow, 40000);
-}
 
 TEST_F(LabelsPrintTest, AnErrorMidRunKeepsThePositionAndSendsNothing) {
     state.LabelNbrPrint = 5;
@@ -233,16 +296,16 @@ TEST_F(LabelsPrintTest, AFailedEndDocKeepsThePosition) {
     EXPECT_TRUE(soundAfterEndDoc.isEmpty());
 }
 
-TEST_F(LabelsPrintTest, AStartOutsideTheGridPrintsThereAndGoesOn) {
-    state.CurrentLabelType.StartColumn = 5; // the sheet has 3 columns
-    state.CurrentLabelType.StartRow = 2;
-    state.LabelNbrPrint = 2;
+TEST_F(LabelsPrintTest, TheLastPlaceOfTheSheetIsInsideIt) {
+    state.CurrentLabelType.StartColumn = 3;
+    state.CurrentLabelType.StartRow = 10.5f; // row 10
+    state.LabelNbrPrint = 1;
 
     EXPECT_TRUE(jobs.LabelsPrint());
 
-    EXPECT_EQ(Places(Labels(), state.CurrentLabelType, 2), (QList<Place>{{1, 2, 5}, {1, 3, 1}}));
-    EXPECT_EQ(state.CurrentLabelType.StartRow, 3);
-    EXPECT_EQ(state.CurrentLabelType.StartColumn, 2);
+    EXPECT_EQ(Places(Labels(), state.CurrentLabelType, 2), (QList<Place>{{1, 10, 3}}));
+    EXPECT_EQ(state.CurrentLabelType.StartRow, 1);
+    EXPECT_EQ(state.CurrentLabelType.StartColumn, 1);
 }
 
 } // namespace

@@ -97,6 +97,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"GetControlValues",
                      "Info: The printer to use for printing envelopes must be selected.", "ShowTab",
                      "Focus EnvelopePrinter", "UpdatePrintButton"}},
+        RefusalCase{
+            "a stored envelope type of no height",
+            1,
+            [](MainWindowState& s) { s.CurrentEnvelopeType.Height = 0; },
+            {"GetControlValues",
+             "Info: The envelope type \"Small\" cannot be printed: Envelope Height is 0 and "
+             "must be greater than 0. Change the type to correct it.",
+             "Focus EnvelopeTypes"}},
+        RefusalCase{"a stored envelope type of negative width",
+                    1,
+                    [](MainWindowState& s) { s.CurrentEnvelopeType.Width = -9.5f; },
+                    {"GetControlValues",
+                     "Info: The envelope type \"Small\" cannot be printed: Envelope Width is -9.5 "
+                     "and must be greater than 0. Change the type to correct it.",
+                     "Focus EnvelopeTypes"}},
+        RefusalCase{"a stored label type of no columns, asked about in the confirmation's place",
+                    2,
+                    [](MainWindowState& s) { s.CurrentLabelType.Columns = -5; },
+                    {"GetControlValues",
+                     "Info: The label type \"Address 1 x 2 5/8\" cannot be printed: Columns per "
+                     "page is -5 and must be at least 1. Change the type to correct it.",
+                     "Focus LabelTypes"}},
         RefusalCase{"a feed method out of range",
                     1,
                     [](MainWindowState& s) { s.FeedMethod = 12; },

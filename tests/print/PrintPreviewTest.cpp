@@ -100,7 +100,14 @@ TEST_F(PrintPreviewTest, AJobThatCannotPrintHasNoPictureButItsReason) {
          "The printer to use for printing labels must be selected."},
         {[](MainWindowState& s) { s.LabelPrinter = QStringLiteral("Gone"); },
          "The specified printer (Gone) cannot be found."},
-        {[](MainWindowState& s) { s.CurrentLabelType.StartRow = 40000; }, "Overflow"},
+        {[](MainWindowState& s) { s.CurrentLabelType.StartRow = 40000; },
+         "Start at row must be between 1 and 10: the label type \"Address 1 x 2 5/8\" has 3 "
+         "columns and 10 rows."},
+        {[](MainWindowState& s) { s.LabelNbrPrint = 0; },
+         "There is nothing to print: Number to print is 0."},
+        {[](MainWindowState& s) { s.CurrentLabelType.Rows = 0; },
+         "The label type \"Address 1 x 2 5/8\" cannot be printed: Rows per page is 0 and must be "
+         "at least 1. Change the type to correct it."},
     };
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         SCOPED_TRACE(i);
@@ -173,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelRunCase{"three sheets from row 1", 1, 1, 75, 30, 0,
                      QStringLiteral("3 sheets, 75 labels, next label: column 1, row 6")},
         LabelRunCase{"two full sheets", 1, 1, 60, 30, 0,
-                     QStringLiteral("2 sheets, 60 labels, next label: column 1, row 1")},
-        LabelRunCase{"nothing to print", 1, 1, 0, 0, 0, {}}));
+                     QStringLiteral("2 sheets, 60 labels, next label: column 1, row 1")}));
 
 // The confirmation, scripted: the question it got and the preview with it.
 class ScriptedConfirmation : public PrintConfirmation {
@@ -212,5 +218,62 @@ TEST_F(PrintPreviewTest, TheConfirmationGetsTheQuestionAndThePage) {
     EXPECT_EQ(Envelopes().CountOf(QStringLiteral("EndDoc")), 1);
     EXPECT_EQ(Labels().CountOf(QStringLiteral("EndDoc")), 1);
 }
+
+// A number typed on the Labels page that cannot print: a message and the focus on its box,
+// with the confirmation on or off, and nothing asked, shown or printed.
+struct TypedValueCase {
+    const char* label;
+    std::function<void(MainWindowState&)> type;
+    QString message;
+    QString focus;
+};
+
+class TypedValueTest : public PrintJobFixture,
+                       public ::testing::WithParamInterface<TypedValueCase> {};
+
+TEST_P(TypedValueTest, IsRefusedBeforeAnythingIsAsked) {
+    const TypedValueCase& c = GetParam();
+    ScriptedConfirmation confirmation;
+    confirmation.answers.enqueue(UserPrompts::kYes);
+    PrintJobs confirmed(
+        state, printers, prompts, host, [] {}, &confirmation);
+    host.onGetControlValues = [this, &c] {
+        state.CurrTab = tabs::kLabels;
+        c.type(state);
+    };
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm on" : "confirm off");
+        events.clear();
+        state.ConfirmPrint = confirm;
+
+        confirmed.PrintClick();
+
+        EXPECT_EQ(events, (QStringList{"GetControlValues", "Info: " + c.message, c.focus}))
+            << c.label;
+    }
+    EXPECT_TRUE(confirmation.questions.isEmpty());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(printers.selected.isEmpty());
+    EXPECT_TRUE(Labels().calls.isEmpty());
+    EXPECT_TRUE(host.stored.isEmpty());
+}
+
+const QString kSheet =
+    QStringLiteral("the label type \"Address 1 x 2 5/8\" has 3 columns and 10 rows.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedValueTest,
+    ::testing::Values(
+        TypedValueCase{"number to print 0", [](MainWindowState& s) { s.LabelNbrPrint = 0; },
+                       "There is nothing to print: Number to print is 0.", "Focus NumberToPrint"},
+        TypedValueCase{"number to print -4", [](MainWindowState& s) { s.LabelNbrPrint = -4; },
+                       "There is nothing to print: Number to print is -4.", "Focus NumberToPrint"},
+        TypedValueCase{"column 5 of 3",
+                       [](MainWindowState& s) { s.CurrentLabelType.StartColumn = 5; },
+                       "Start at column must be between 1 and 3: " + kSheet, "Focus StartColumn"},
+        TypedValueCase{"row 12 of 10", [](MainWindowState& s) { s.CurrentLabelType.StartRow = 12; },
+                       "Start at row must be between 1 and 10: " + kSheet, "Focus StartRow"},
+        TypedValueCase{"row -1", [](MainWindowState& s) { s.CurrentLabelType.StartRow = -1; },
+                       "Start at row must be between 1 and 10: " + kSheet, "Focus StartRow"}));
 
 } // namespace

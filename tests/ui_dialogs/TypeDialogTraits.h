@@ -74,7 +74,10 @@ struct LabelDialogTraits {
     static ZEPTextBox* ValueBox(Dialog& d) { return d.txtLabelColumns; }
     static constexpr const char* kValue = "9";
     static ZEPTextBox* EscapeBox(Dialog& d) { return d.txtLabelRows; }
-    static QList<ZEPTextBox*> RequiredNumbers(Dialog&) { return {}; }
+    // A sheet needs a size and at least one label across and down.
+    static QList<ZEPTextBox*> RequiredNumbers(Dialog& d) {
+        return {d.txtLabelHeight, d.txtLabelWidth, d.txtLabelColumns, d.txtLabelRows};
+    }
     static QList<CaptionedBox> AccessKeys(Dialog& d) {
         return {{"Label &Name:", d.txtLabelName},     {"H&eight:", d.txtLabelHeight},
                 {"&Width:", d.txtLabelWidth},         {"&Columns per page:", d.txtLabelColumns},

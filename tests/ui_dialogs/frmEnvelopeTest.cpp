@@ -103,15 +103,20 @@ TEST_P(frmEnvelopeValidation, ReportsTheFirstMissingValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, frmEnvelopeValidation,
-    ::testing::Values(ValidationCase{"", "0", "0", "Envelope Name is required.", "txtEnvelopeName"},
-                      ValidationCase{"", "4", "9", "Envelope Name is required.", "txtEnvelopeName"},
-                      ValidationCase{"Big", "0", "0", "Envelope Height is required.", "txtHeight"},
-                      ValidationCase{"Big", "", "9", "Envelope Height is required.", "txtHeight"},
-                      ValidationCase{"Big", "4", "0", "Envelope Width is required.", "txtWidth"},
-                      ValidationCase{"Big", "4", "0.0", "Envelope Width is required.", "txtWidth"},
-                      ValidationCase{"Big", "-4", "9", "", ""}, // only zero is refused
-                      ValidationCase{"   ", "4", "-9", "", ""}, // blanks are a name
-                      ValidationCase{"Big", "0.001", "9", "", ""}));
+    ::testing::Values(
+        ValidationCase{"", "0", "0", "Envelope Name is required.", "txtEnvelopeName"},
+        ValidationCase{"", "4", "9", "Envelope Name is required.", "txtEnvelopeName"},
+        ValidationCase{"Big", "0", "0", "Envelope Height is required.", "txtHeight"},
+        ValidationCase{"Big", "", "9", "Envelope Height is required.", "txtHeight"},
+        ValidationCase{"Big", "4", "0", "Envelope Width is required.", "txtWidth"},
+        ValidationCase{"Big", "4", "0.0", "Envelope Width is required.", "txtWidth"},
+        ValidationCase{"Big", "-4", "9", "Envelope Height must be greater than 0.", "txtHeight"},
+        ValidationCase{"Big", "-4", "0", "Envelope Height must be greater than 0.", "txtHeight"},
+        ValidationCase{"Big", "-0.001", "-9", "Envelope Height must be greater than 0.",
+                       "txtHeight"},
+        ValidationCase{"Big", "4", "-9", "Envelope Width must be greater than 0.", "txtWidth"},
+        ValidationCase{"   ", "4", "9", "", ""}, // blanks are a name
+        ValidationCase{"Big", "0.001", "9", "", ""}));
 
 TEST_F(frmEnvelopeTest, OkInAddModeStoresTheTypeAndReportsItsID) {
     Open("A");

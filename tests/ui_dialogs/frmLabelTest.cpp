@@ -35,7 +35,7 @@ TEST_F(frmLabelTest, EveryNumberBoxSaysWhatItHoldsAndInWhatUnit) {
     }
 }
 
-TEST_F(frmLabelTest, AddWithOnlyANameStoresZerosStartingAtColumnOneRowOne) {
+TEST_F(frmLabelTest, AddStartsFromZerosAndStoresTheTypeStartingAtColumnOneRowOne) {
     Open("A");
     EXPECT_EQ(dialog.windowTitle(), "Add a new Label type");
     EXPECT_FALSE(dialog.cmdDelete->isEnabled());
@@ -46,17 +46,92 @@ TEST_F(frmLabelTest, AddWithOnlyANameStoresZerosStartingAtColumnOneRowOne) {
         EXPECT_EQ(box->Text(), "0") << box->objectName().toStdString();
     }
     Type(dialog.txtLabelName, "Bare");
+    Type(dialog.txtLabelHeight, "1");
+    Type(dialog.txtLabelWidth, "4");
+    Type(dialog.txtLabelColumns, "2");
+    Type(dialog.txtLabelRows, "10");
     dialog.OKClick();
     EXPECT_FALSE(dialog.Canceled);
     EXPECT_EQ(dialog.ID, 3);
     LabelType expected;
     expected.ID = 3;
     expected.Name = "Bare";
+    expected.Height = 1;
+    expected.Width = 4;
+    expected.Columns = 2;
+    expected.Rows = 10;
     expected.StartColumn = 1;
     expected.StartRow = 1;
     EXPECT_EQ(Stored(3), expected);
     EXPECT_TRUE(prompts.all.isEmpty());
 }
+
+// A sheet with no label on it: sizes of 0 or less, counts below 1. The same message form and
+// focus as a number the record cannot hold; the first box at fault in tab order.
+struct SheetCase {
+    const char* height;
+    const char* width;
+    const char* columns;
+    const char* rows;
+    const char* message; // empty: stored
+    const char* focus;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << "height " << c.height << ", width " << c.width << ", columns " << c.columns << ", rows "
+        << c.rows;
+}
+
+class frmLabelSheets : public frmLabelTest, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(frmLabelSheets, RefusesASheetWithoutLabels) {
+    const SheetCase& c = GetParam();
+    for (const char* mode : {"U", "A"}) {
+        SCOPED_TRACE(mode);
+        prompts.infos.clear();
+        Open(mode, 2);
+        Type(dialog.txtLabelName, "Sheet");
+        Type(dialog.txtLabelHeight, c.height);
+        Type(dialog.txtLabelWidth, c.width);
+        Type(dialog.txtLabelColumns, c.columns);
+        Type(dialog.txtLabelRows, c.rows);
+        dialog.cmdHelp->setFocus();
+        dialog.OKClick();
+        if (QString(c.message).isEmpty()) {
+            EXPECT_TRUE(prompts.infos.isEmpty());
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_FALSE(dialog.Canceled);
+            before = store.LabelTypes();
+            continue;
+        }
+        EXPECT_EQ(prompts.infos, QStringList{c.message});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.Canceled);
+        EXPECT_EQ(store.LabelTypes(), before);
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->parentWidget()->objectName(), c.focus);
+        dialog.CancelClick();
+    }
+}
+
+const char* const kColumnsRange = "Columns per page must be between 1 and 32767.";
+const char* const kRowsRange = "Rows per page must be between 1 and 32767.";
+const char* const kNoHeight = "Label Height must be greater than 0.";
+const char* const kNoWidth = "Label Width must be greater than 0.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, frmLabelSheets,
+    ::testing::Values(SheetCase{"1", "2.625", "3", "10", "", ""},
+                      SheetCase{"0.001", "0.001", "1", "1", "", ""},
+                      SheetCase{"1", "2.625", "-5", "10", kColumnsRange, "txtLabelColumns"},
+                      SheetCase{"1", "2.625", "3", "-2", kRowsRange, "txtLabelRows"},
+                      SheetCase{"0", "2.625", "3", "10", kNoHeight, "txtLabelHeight"},
+                      SheetCase{"", "2.625", "3", "10", kNoHeight, "txtLabelHeight"},
+                      SheetCase{"1", "-3", "3", "10", kNoWidth, "txtLabelWidth"},
+                      SheetCase{"1", "0", "0", "0", kNoWidth, "txtLabelWidth"},
+                      SheetCase{"0", "-3", "-5", "-2", kNoHeight, "txtLabelHeight"},
+                      SheetCase{"-0.5", "2.625", "3", "10", kNoHeight, "txtLabelHeight"},
+                      SheetCase{"1e-50", "2.625", "3", "10", kNoHeight, "txtLabelHeight"}));
 
 TEST_F(frmLabelTest, ChangeShowsTheTypeAndKeepsItsStartPosition) {
     Open("U", 1);
@@ -126,28 +201,33 @@ TEST_P(frmLabelCounts, RoundsHalvesToEvenAndRefusesWhatCannotBeHeld) {
     }
 }
 
-const char* const kColumnsRange = "Columns per page must be between -32768 and 32767.";
-const char* const kRowsRange = "Rows per page must be between -32768 and 32767.";
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, frmLabelCounts,
-    ::testing::Values(
-        CountCase{"S", "2.5", "3.5", "", "", 2, 4}, CountCase{"S", "-2.5", "0.5", "", "", -2, 0},
-        CountCase{"S", "0", "0", "", "", 0, 0}, CountCase{"S", "2.4999", "1.5001", "", "", 2, 2},
-        CountCase{"S", "32767", "-32768", "", "", 32767, -32768},
-        CountCase{"S", "-32768.5", "32766.5", "", "", -32768, 32766},
-        CountCase{"", "2", "2", "Label Name is required.", "txtLabelName", 0, 0},
-        CountCase{"", "99999", "99999", "Label Name is required.", "txtLabelName", 0, 0},
-        CountCase{"S", "32767.5", "2", kColumnsRange, "txtLabelColumns", 0, 0},
-        CountCase{"S", "65539", "2", kColumnsRange, "txtLabelColumns", 0, 0},
-        CountCase{"S", "-32769", "99999", kColumnsRange, "txtLabelColumns", 0, 0},
-        CountCase{"S", "3", "40000", kRowsRange, "txtLabelRows", 0, 0},
-        CountCase{"S", "3", "-32768.6", kRowsRange, "txtLabelRows", 0, 0}));
+    ::testing::Values(CountCase{"S", "2.5", "3.5", "", "", 2, 4},
+                      CountCase{"S", "1.5", "1.4999", "", "", 2, 1},
+                      CountCase{"S", "0.5", "2", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"S", "-2.5", "0.5", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"S", "0", "0", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"S", "2.4999", "1.5001", "", "", 2, 2},
+                      CountCase{"S", "32767", "-32768", kRowsRange, "txtLabelRows", 0, 0},
+                      CountCase{"S", "32767", "32766.5", "", "", 32767, 32766},
+                      CountCase{"S", "-32768.5", "32766.5", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"", "2", "2", "Label Name is required.", "txtLabelName", 0, 0},
+                      CountCase{"", "99999", "99999", "Label Name is required.", "txtLabelName", 0,
+                                0},
+                      CountCase{"S", "32767.5", "2", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"S", "65539", "2", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"S", "-32769", "99999", kColumnsRange, "txtLabelColumns", 0, 0},
+                      CountCase{"S", "3", "40000", kRowsRange, "txtLabelRows", 0, 0},
+                      CountCase{"S", "3", "-32768.6", kRowsRange, "txtLabelRows", 0, 0}));
 
 TEST_F(frmLabelTest, ModalAddWithEnterThenACancelledOpeningStartsAfresh) {
     dialog.Mode = "A";
     int code = ExecDriven(dialog, [this] {
         Type(dialog.txtLabelName, "Modal");
+        Type(dialog.txtLabelHeight, "1");
+        Type(dialog.txtLabelWidth, "2");
+        Type(dialog.txtLabelRows, "10");
         Type(dialog.txtLabelColumns, "4");
         QTest::keyClick(dialog.txtLabelColumns->Edit(), Qt::Key_Return);
     });

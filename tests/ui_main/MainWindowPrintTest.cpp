@@ -4,6 +4,7 @@
 #include "store/basLabel.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 using MainWindowPrintTest = MainWindowFixture;
@@ -129,4 +130,84 @@ TEST_F(MainWindowPrintTest, AMissingPrinterChoiceSendsTheUserToTheOptionsPage) {
     EXPECT_EQ(w.State().CurrTab, 3);
     EXPECT_TRUE(w.Tab95Page[2]->isEnabled());
     EXPECT_FALSE(w.cmdPrint->isEnabled());
+}
+
+// A number typed on the Labels page that cannot print: the message, then the cursor in that
+// box, with nothing asked and nothing printed, although Confirm before print is on.
+struct TypedBoxCase {
+    const char* label;
+    double count, column, row;
+    const char* box;
+    const char* message;
+};
+
+class MainWindowTypedBoxTest : public MainWindowFixture,
+                               public ::testing::WithParamInterface<TypedBoxCase> {};
+
+TEST_P(MainWindowTypedBoxTest, IsRefusedWithTheCursorInTheBox) {
+    const TypedBoxCase& c = GetParam();
+    WriteLabelTypes("\"Three across\",3,10,0.5,0.25,1,2.625,1,1\r\n");
+    WriteSettings("LabelName=Three across\r\nLabelPrinter=Save as PDF\r\nCurrTab=2\r\n"
+                  "ConfirmPrint=True\r\n");
+    frmMain& w = Open();
+    w.show();
+    w.txtLabelAddress->SetText(QStringLiteral("Ann Lee\r\n1 Elm St"));
+    w.txtNbrPrint->SetValue(c.count);
+    w.txtStartColumn->SetValue(c.column);
+    w.txtStartRow->SetValue(c.row);
+    w.cmdPrint->setFocus();
+
+    w.cmdPrint->click();
+
+    EXPECT_EQ(prompts.infos, QStringList{QString::fromUtf8(c.message)}) << c.label;
+    EXPECT_TRUE(prompts.questions.isEmpty()) << c.label;
+    EXPECT_TRUE(printers.PrinterNamed(QStringLiteral("Save as PDF")).calls.isEmpty()) << c.label;
+    auto* box = w.findChild<ZEPTextBox*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(box->Edit())) << c.label;
+    LabelType stored;
+    stored.ID = 1;
+    ASSERT_TRUE(w.Labels().GetLabelType(stored));
+    EXPECT_EQ(stored.StartColumn, 1);
+    EXPECT_EQ(stored.StartRow, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MainWindowTypedBoxTest,
+    ::testing::Values(
+        TypedBoxCase{"nothing to print", 0, 1, 1, "txtNbrPrint",
+                     "There is nothing to print: Number to print is 0."},
+        TypedBoxCase{"a negative number", -4, 1, 1, "txtNbrPrint",
+                     "There is nothing to print: Number to print is -4."},
+        TypedBoxCase{"column 5 of 3", 1, 5, 1, "txtStartColumn",
+                     "Start at column must be between 1 and 3: the label type \"Three across\" "
+                     "has 3 columns and 10 rows."},
+        TypedBoxCase{"row 12 of 10", 1, 1, 12, "txtStartRow",
+                     "Start at row must be between 1 and 10: the label type \"Three across\" has "
+                     "3 columns and 10 rows."}));
+
+// A data file from before the type dialog's checks may hold a type without labels: it loads
+// and is kept as it is, and printing with it is refused instead of giving blank pages.
+TEST_F(MainWindowPrintTest, AStoredTypeWithoutLabelsIsKeptButNotPrinted) {
+    const QByteArray broken = "\"Broken\",-5,-2,0.5,0.25,0,-3,1,1\r\n";
+    WriteLabelTypes(broken);
+    WriteSettings("LabelName=Broken\r\nLabelPrinter=Save as PDF\r\nCurrTab=2\r\n"
+                  "ConfirmPrint=False\r\n");
+    frmMain& w = Open();
+    w.show();
+    ASSERT_EQ(w.cboLabelTypes->currentText(), QStringLiteral("Broken"));
+    w.txtLabelAddress->SetText(QStringLiteral("Ann Lee\r\n1 Elm St"));
+    w.txtNbrPrint->SetValue(3);
+
+    w.cmdPrint->click();
+
+    EXPECT_EQ(prompts.infos, QStringList{QStringLiteral(
+                                 "The label type \"Broken\" cannot be printed: Label Height is 0 "
+                                 "and must be greater than 0. Change the type to correct it.")});
+    EXPECT_TRUE(printers.PrinterNamed(QStringLiteral("Save as PDF")).calls.isEmpty());
+    EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.cboLabelTypes));
+    Close();
+    QFile file(Paths().LabelDataFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "\"2.1\"\r\n" + broken);
 }

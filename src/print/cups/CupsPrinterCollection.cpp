@@ -2,13 +2,14 @@
 
 #include "CupsConnection.h"
 #include "print/PrintError.h"
+#include "print/pdf/LocalePaper.h"
 
 #include <QUrl>
 
 const QString CupsPrinterCollection::kPdfPrinterName = QStringLiteral("Save as PDF");
 
 CupsPrinterCollection::CupsPrinterCollection(const QString& pdfFolder, CupsAccess access)
-    : pdfSink_(pdfFolder) {
+    : pdfSink_(pdfFolder), pdfPaper_(localepaper::UserPaper()) {
     if (access == CupsAccess::Query) {
         const CupsConnection connection;
         queues_ = CupsQueues::Read(connection);
@@ -57,8 +58,7 @@ QList<PaperBinInfo> CupsPrinterCollection::Bins(const QString& deviceName,
 
 QSize CupsPrinterCollection::PaperTwips(int index) const {
     const bool queue = index >= 0 && index < PdfIndex();
-    return PdfPagePrinter::PortraitTwips(queue ? queues_[index].paper
-                                               : QPageSize(QPageSize::Letter));
+    return PdfPagePrinter::PortraitTwips(queue ? queues_[index].paper : pdfPaper_);
 }
 
 void CupsPrinterCollection::Select(int index) {
@@ -68,7 +68,7 @@ void CupsPrinterCollection::Select(int index) {
     // Every job selects its printer before drawing, so this is also where a document that
     // an earlier job left unfinished is thrown away.
     if (index == PdfIndex()) {
-        printer_.SetDestination(&pdfSink_, QPageSize(QPageSize::Letter));
+        printer_.SetDestination(&pdfSink_, pdfPaper_);
     } else {
         cupsSink_.SetQueue(queues_[index]);
         printer_.SetDestination(&cupsSink_, queues_[index].paper);

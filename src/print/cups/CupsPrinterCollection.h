@@ -7,7 +7,8 @@
 #include "print/pdf/PdfPagePrinter.h"
 
 // The installed printers: the CUPS queues, sorted by name (case ignored first), followed by
-// the built-in "Save as PDF" printer, which is always there. The default printer is the
+// the built-in "Save as PDF" printer, which is always there and prints on the paper of the
+// user's locale (read once, at construction). The default printer is the
 // CUPS default, else "Save as PDF". The list is read once, at construction; an unreachable
 // or missing CUPS server gives just the built-in printer, after at most a short timeout.
 //
@@ -53,6 +54,7 @@ private:
     int defaultIndex_ = 0;
     int currentIndex_ = -1;
     PdfFolderSink pdfSink_;
+    QPageSize pdfPaper_;
     CupsJobSink cupsSink_;
     PdfPagePrinter printer_;
 };
