@@ -8,15 +8,17 @@
 #   scripts/sanitize.sh build      build only
 #
 # Optimised at -O1: the run stays within CI's time while the reports keep their lines.
+# Built with Clang, so that the whole tree (program, tests, benchmarks) is known to build with
+# both compilers, warnings being errors in each; the main build (scripts/build.sh) uses GCC.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD_DIR="${PLIMBO_ASAN_BUILD_DIR:-build-asan}"
 
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
   -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow" \
-  -DPLIMBO_SANITIZE=ON -DPLIMBO_BUILD_BENCHMARKS=OFF >/dev/null
+  -DPLIMBO_SANITIZE=ON -DPLIMBO_BUILD_BENCHMARKS=ON -DPLIMBO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$BUILD_DIR" -j"${PLIMBO_JOBS:-2}"
 [ "${1:-}" = build ] && exit 0
 
