@@ -189,15 +189,28 @@ void PdfPagePrinter::Print(const QString& text) {
     currentY_ += float(metrics.lineSpacing);
 }
 
+QPaintDevice* PdfPagePrinter::MeasuringDevice() {
+    if (document_) {
+        return document_->painter.device();
+    }
+    if (!measuringWriter_) {
+        measuringBuffer_ = std::make_unique<QBuffer>();
+        measuringWriter_ = std::make_unique<QPdfWriter>(measuringBuffer_.get());
+        measuringWriter_->setResolution(kTwipsPerInch);
+    }
+    return measuringWriter_.get();
+}
+
 float PdfPagePrinter::TextHeight(const QString& /*text*/) {
     // Every line of a font is equally high, an empty one too.
     if (document_) {
         return float(document_->lines.MetricsOf(font_).lineSpacing);
     }
-    QBuffer nowhere;
-    QPdfWriter sameDevice(&nowhere);
-    sameDevice.setResolution(kTwipsPerInch);
-    return float(QFontMetricsF(font_, &sameDevice).lineSpacing());
+    return float(QFontMetricsF(font_, MeasuringDevice()).lineSpacing());
+}
+
+float PdfPagePrinter::TextWidth(const QString& text) {
+    return float(QFontMetricsF(font_, MeasuringDevice()).horizontalAdvance(text));
 }
 
 void PdfPagePrinter::Line(float x1, float y1, float x2, float y2) {

@@ -72,6 +72,7 @@ public:
 
     void Print(const QString& text) override;
     float TextHeight(const QString& text) override;
+    float TextWidth(const QString& text) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void NewPage() override;
     void EndDoc() override;
@@ -82,6 +83,9 @@ private:
     // Opens the document or turns to the page the pending NewPage calls asked for.
     QPainter& PageForOutput();
     QPageLayout CurrentLayout() const;
+    // Where fonts are measured: the open document's device, else a PDF device of the same
+    // resolution, so a text measures alike before and after the document opens.
+    QPaintDevice* MeasuringDevice();
 
     PdfJobSink* sink_ = nullptr;
     PageSurfaceFactory surfaces_;
@@ -98,4 +102,6 @@ private:
     float currentY_ = 0;
     int pendingPageBreaks_ = 0;
     std::unique_ptr<Document> document_;
+    std::unique_ptr<QBuffer> measuringBuffer_;
+    std::unique_ptr<QPdfWriter> measuringWriter_;
 };
