@@ -8,6 +8,7 @@
 #include "print/Printer.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -120,6 +121,10 @@ struct EdgeCase {
     QString warning;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class LabelEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(LabelEdgeTest, NamesTheLineAndTheFirstLimitItCrosses) {
@@ -208,6 +213,10 @@ struct SheetCase {
     QString warning;
 };
 
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 cutwarnings::CutLimits Sheet(const QRectF& paper, std::optional<QRectF> envelope,
                              std::optional<QRectF> grid, bool landscape) {
     cutwarnings::CutLimits limits;
@@ -277,6 +286,10 @@ struct FitCase {
     std::optional<QRectF> printable;
     bool fits;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class FitsLabelTest : public ::testing::TestWithParam<FitCase> {};
 

@@ -5,6 +5,8 @@
 
 #include "PrintJobFixture.h"
 
+#include <ostream>
+
 namespace {
 
 using ListPrintTest = PrintJobFixture;
@@ -79,6 +81,10 @@ struct ShrinkCase {
     double printed;  // the size it is printed at
     bool cut;        // still too large: printed as it is and named
 };
+
+void PrintTo(const ShrinkCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ListShrinkTest : public PrintJobFixture, public ::testing::WithParamInterface<ShrinkCase> {};
 

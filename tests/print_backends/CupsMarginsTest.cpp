@@ -11,7 +11,7 @@
 namespace {
 
 // Letter with 1/4 in at the sides and top and 1/2 in at the bottom; A4 with 12 pt all round.
-const char* const kMarginsPpd = R"(*PPD-Adobe: "4.3"
+const char* const kMarginsPpd = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -41,7 +41,7 @@ const char* const kMarginsPpd = R"(*PPD-Adobe: "4.3"
 *DefaultPaperDimension: Letter
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
-)";
+)PPD";
 
 class CupsMarginsTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -58,6 +59,10 @@ struct OutputCase {
     QString address;
     bool wide; // too wide rather than too high
 };
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ShrinkOutput : public ListShrinkOutputTest,
                      public ::testing::WithParamInterface<OutputCase> {};

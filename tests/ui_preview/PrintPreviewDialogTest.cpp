@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -285,6 +286,10 @@ struct LabelWarningCase {
     std::optional<QRectF> printable;
     QString says;
 };
+
+void PrintTo(const LabelWarningCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 // Columns, rows, top and left margins, height and width (inches).
 LabelType Sheet(qint16 columns, qint16 rows, float top, float left, float height, float width) {
