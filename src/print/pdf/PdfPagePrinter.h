@@ -5,10 +5,13 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <optional>
 
 class PdfJobSink;
 
@@ -86,6 +89,8 @@ private:
     // Where fonts are measured: the open document's device, else a PDF device of the same
     // resolution, so a text measures alike before and after the document opens.
     QPaintDevice* MeasuringDevice();
+    // The current font's metrics on the measuring device, kept while both stay.
+    const QFontMetricsF& FontMetrics();
 
     PdfJobSink* sink_ = nullptr;
     PageSurfaceFactory surfaces_;
@@ -104,4 +109,9 @@ private:
     std::unique_ptr<Document> document_;
     std::unique_ptr<QBuffer> measuringBuffer_;
     std::unique_ptr<QPdfWriter> measuringWriter_;
+    std::optional<QFontMetricsF> metrics_;
+    // Widths measured in metrics_: a list run measures each line before and after drawing it.
+    QHash<QString, qreal> widths_;
+    QFont metricsFont_;
+    QPaintDevice* metricsDevice_ = nullptr;
 };
