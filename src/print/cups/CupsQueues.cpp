@@ -7,6 +7,7 @@
 
 #include <QSizeF>
 #include <algorithm>
+#include <array>
 #include <cups/cups.h>
 
 namespace CupsQueues {
@@ -14,6 +15,9 @@ namespace CupsQueues {
 namespace {
 
 constexpr double kHundredthsPerMillimetre = 100.0;
+// The IPP margins, in the order of QMarginsF: left, top, right, bottom.
+constexpr std::array<const char*, 4> kMarginNames{"media-left-margin", "media-top-margin",
+                                                  "media-right-margin", "media-bottom-margin"};
 
 double HundredthsToTwips(int hundredths) {
     return units::InchesToTwips(units::MillimetresToInches(hundredths / kHundredthsPerMillimetre));
@@ -33,10 +37,8 @@ std::optional<QMarginsF> IppMargins(http_t* http, cups_dest_t* dest) {
     if (!margins) {
         double sides[4] = {0, 0, 0, 0};
         bool any = false;
-        const char* names[4] = {"media-left-margin", "media-top-margin", "media-right-margin",
-                                "media-bottom-margin"};
-        for (int i = 0; i < 4; ++i) {
-            ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, names[i]);
+        for (std::size_t i = 0; i < kMarginNames.size(); ++i) {
+            ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, kMarginNames[i]);
             for (int v = 0; supported && v < ippGetCount(supported); ++v) {
                 sides[i] = std::max(sides[i], HundredthsToTwips(ippGetInteger(supported, v)));
                 any = true;
@@ -121,10 +123,9 @@ std::optional<QMarginsF> MediaColMargins(ipp_t* mediaCol) {
     }
     double sides[4] = {0, 0, 0, 0};
     bool any = false;
-    const char* names[4] = {"media-left-margin", "media-top-margin", "media-right-margin",
-                            "media-bottom-margin"};
-    for (int i = 0; i < 4; ++i) {
-        if (ipp_attribute_t* margin = ippFindAttribute(mediaCol, names[i], IPP_TAG_INTEGER)) {
+    for (std::size_t i = 0; i < kMarginNames.size(); ++i) {
+        if (ipp_attribute_t* margin =
+                ippFindAttribute(mediaCol, kMarginNames[i], IPP_TAG_INTEGER)) {
             sides[i] = HundredthsToTwips(ippGetInteger(margin, 0));
             any = true;
         }
