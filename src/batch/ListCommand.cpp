@@ -102,6 +102,46 @@ QString ListNotes(const AddressList& list) {
     return notes;
 }
 
+// At most this many rows are named; the rest are counted.
+constexpr int kMostRowsNamed = 10;
+
+// "rows 4, 17 and 230", or "rows 4, 17, ... and 12 more".
+QString Rows(const QList<int>& addresses, const AddressList& list) {
+    QStringList rows;
+    for (qsizetype i = 0; i < addresses.size() && i < kMostRowsNamed; ++i) {
+        rows.append(QString::number(list.lines.value(addresses.at(i))));
+    }
+    const qsizetype more = addresses.size() - rows.size();
+    QString text = QLatin1String(addresses.size() == 1 ? "row " : "rows ");
+    if (more > 0) {
+        return text + rows.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(more);
+    }
+    const QString last = rows.takeLast();
+    return text + (rows.isEmpty()
+                       ? last
+                       : rows.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+}
+
+// What the summary says of pieces that will be cut: how many, and which rows of the list.
+QString CutNotes(const listprint::RunCuts& cuts, const AddressList& list, const char* one,
+                 const char* many) {
+    if (cuts.addresses.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("; %1 will be cut (%2)")
+        .arg(Count(cuts.addresses.size(), one, many), Rows(cuts.addresses, list));
+}
+
+// A sheet or envelope that does not fit the paper, after the summary.
+QString SheetNote(const listprint::RunCuts& cuts) {
+    return cuts.sheet.isEmpty() ? QString() : QStringLiteral(". ") + cuts.sheet;
+}
+
+// The line for standard error naming what will be cut; the job was printed all the same.
+QString CutLine(const QString& warning) {
+    return warning.isEmpty() ? QString() : QStringLiteral("plimbo: ") + warning + u'\n';
+}
+
 } // namespace
 
 ListCommand::ListCommand(DataPaths paths, PrinterCollection& printers, PdfFileRedirect* pdf)
@@ -125,18 +165,20 @@ CommandResult ListCommand::Run(const ListRequest& request) {
                                                       .arg(Count(list.skipped, "record", "records"))
                                                 : QString()));
         }
+        QString warning;
         switch (request.kind) {
         case ListRequest::Kind::Labels:
-            result.out = PrintLabels(request, list);
+            result.out = PrintLabels(request, list, warning);
             break;
         case ListRequest::Kind::Envelopes:
-            result.out = PrintEnvelopes(request, list);
+            result.out = PrintEnvelopes(request, list, warning);
             break;
         case ListRequest::Kind::ImportFavorites:
             result.out = ImportFavorites(list);
             break;
         }
         result.out += u'\n';
+        result.err = CutLine(warning);
     } catch (const AddressListError& error) {
         result.exitCode = 1;
         result.err = QStringLiteral("plimbo: ") + error.Describe() + u'\n';
@@ -196,7 +238,13 @@ QString ListCommand::OpenPrinter(const ListRequest& request, const QString& save
     return QStringLiteral("on ") + printers_.Entry(index).DeviceName;
 }
 
-QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& list) {
+std::optional<QRectF> ListCommand::PrintableArea(const ListRequest& request, int index) const {
+    // A PDF file takes everything drawn on its page.
+    return request.pdf.isEmpty() ? printers_.PrintableTwips(index) : std::nullopt;
+}
+
+QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& list,
+                                 QString& warning) {
     CollectingPrompts prompts;
     basLabel labels(paths_.LabelDataFile, prompts);
     labels.LoadLabelTypes();
@@ -216,8 +264,9 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
 
     int index = -1;
     const QString where = OpenPrinter(request, state.LabelPrinter, index);
-    const listprint::LabelRun run =
-        listprint::PrintLabels(printers_.Current(), state, list.addresses);
+    const listprint::LabelRun run = listprint::PrintLabels(
+        printers_.Current(), state, list.addresses, PrintableArea(request, index));
+    warning = run.cuts.warning;
 
     LabelType stored = state.CurrentLabelType;
     stored.StartRow = float(run.nextRow);
@@ -228,15 +277,22 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
                                           "could not be stored: ") +
                            prompts.messages.join(u' '));
     }
-    return QStringLiteral("Printed %1 on %2 (%3) %4; next label: column %5, row %6%7")
+    QString notes;
+    if (run.shrunk > 0) {
+        notes = QStringLiteral("; %1 in a smaller font to fit")
+                    .arg(Count(run.shrunk, "address", "addresses"));
+    }
+    notes += CutNotes(run.cuts, list, "address", "addresses");
+    return QStringLiteral("Printed %1 on %2 (%3) %4; next label: column %5, row %6%7%8%9")
         .arg(Count(run.labels, "label", "labels"), Count(run.sheets, "sheet", "sheets"),
              stored.Name, where)
         .arg(run.nextColumn)
         .arg(run.nextRow)
-        .arg(ListNotes(list));
+        .arg(notes, ListNotes(list), SheetNote(run.cuts));
 }
 
-QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressList& list) {
+QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressList& list,
+                                    QString& warning) {
     CollectingPrompts prompts;
     basEnvelope envelopes(paths_.EnvelopeDataFile, prompts);
     envelopes.LoadEnvelopeTypes();
@@ -272,9 +328,13 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
             basINI::GiveBackSerialNumbers(firstTaken + taken, firstTaken + printed);
         }
     });
-    const listprint::EnvelopeRun run =
-        listprint::PrintEnvelopes(printers_.Current(), state, list.addresses, bin);
+    const listprint::EnvelopeRun run = listprint::PrintEnvelopes(
+        printers_.Current(), state, list.addresses, bin, PrintableArea(request, index));
     printed = run.intelligentMail;
+    // The envelope larger than the paper is part of what will be cut.
+    QStringList cut{run.cuts.sheet, run.cuts.warning};
+    cut.removeAll(QString());
+    warning = cut.join(u' ');
 
     QString notes;
     if (run.withoutBarcode > 0) {
@@ -287,6 +347,7 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
                      .arg(run.firstSerialNumber)
                      .arg(next - 1);
     }
+    notes += CutNotes(run.cuts, list, "envelope", "envelopes");
     return QStringLiteral("Printed %1 (%2) %3%4%5")
         .arg(Count(run.envelopes, "envelope", "envelopes"), state.CurrentEnvelopeType.Name, where,
              notes, ListNotes(list));

@@ -5,7 +5,9 @@
 #include "lists/AddressList.h"
 #include "print/PrinterCollection.h"
 
+#include <QRectF>
 #include <QString>
+#include <optional>
 
 // Sends the next document of the current printer to a file instead (--pdf). The program
 // points its page printer at the file; tests record the call.
@@ -20,7 +22,8 @@ public:
 struct CommandResult {
     int exitCode = 0;
     QString out; // one line for standard output
-    QString err; // a message for standard error
+    QString err; // a message for standard error; also after a run that printed, saying
+                 // what of it will be cut
 };
 
 // Runs one list command as the window would print: everything the request leaves open
@@ -34,8 +37,11 @@ public:
     CommandResult Run(const ListRequest& request);
 
 private:
-    QString PrintLabels(const ListRequest& request, const AddressList& list);
-    QString PrintEnvelopes(const ListRequest& request, const AddressList& list);
+    // Each returns the summary and sets warning to what will be cut, if anything.
+    QString PrintLabels(const ListRequest& request, const AddressList& list, QString& warning);
+    QString PrintEnvelopes(const ListRequest& request, const AddressList& list, QString& warning);
+    // The printable area of the printer the job goes to; none for a PDF file.
+    std::optional<QRectF> PrintableArea(const ListRequest& request, int index) const;
     QString ImportFavorites(const AddressList& list);
     // Makes the printer current and, with --pdf, sends its next document to the file.
     // Returns where the job goes, for the summary.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 // address boxes and the favorites use).
 struct AddressList {
     QStringList addresses;
+    // The line of the file each address starts on, from 1, in the same order.
+    QList<int> lines;
     // Records that name someone but hold no address (an e-mail-only contact): skipped.
     int skipped = 0;
     // Columns of a table that nothing was read from, named when the table gives no town or

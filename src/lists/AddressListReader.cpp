@@ -78,7 +78,9 @@ AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QStrin
         // No control character reaches a label or a store; a line that held nothing else
         // goes, and so does an address left without lines.
         QStringList clean;
-        for (const QString& address : std::as_const(list.addresses)) {
+        QList<int> cleanLines;
+        for (qsizetype a = 0; a < list.addresses.size(); ++a) {
+            const QString& address = list.addresses.at(a);
             QStringList lines;
             for (const QString& line : address.split(QStringLiteral("\r\n"))) {
                 const QString kept = listtext::WithoutControls(line).trimmed();
@@ -90,9 +92,11 @@ AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QStrin
                 ++list.skipped;
             } else {
                 clean.append(lines.join(QStringLiteral("\r\n")));
+                cleanLines.append(list.lines.value(a));
             }
         }
         list.addresses = clean;
+        list.lines = cleanLines;
         return list;
     } catch (const ListParseError& error) {
         throw AddressListError(name, error.line, error.message);

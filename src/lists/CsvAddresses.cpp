@@ -475,6 +475,7 @@ AddressList Read(const QString& text, const QString& homeCountry) {
             ++list.skipped;
         } else {
             list.addresses.append(addresslayout::Join(lines));
+            list.lines.append(record.line);
         }
     }
     if (!ReadsWholeAddresses(columns)) {

@@ -396,6 +396,7 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
                 ++list.skipped;
             } else {
                 list.addresses.append(addresslayout::Join(lines));
+                list.lines.append(card->beginLine);
             }
             card.reset();
         } else if (!card) {

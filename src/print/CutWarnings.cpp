@@ -3,7 +3,9 @@
 #include "core/Units.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace cutwarnings {
 
@@ -11,6 +13,9 @@ namespace {
 
 // Less than this is rounding, not a cut.
 constexpr double kToleranceTwips = 1.0;
+// Paper sides within this of a whole eighth of an inch are inch paper.
+constexpr double kEighthInchTwips = units::kTwipsPerInch / 8;
+constexpr double kPaperRoundingTwips = 2.0;
 
 QString PartName(PrintPart part) {
     switch (part) {
@@ -26,18 +31,36 @@ QString PartName(PrintPart part) {
     return QStringLiteral("the labels");
 }
 
+enum class Side { Left, Top, Right, Bottom };
+
+QString SideName(Side side) {
+    switch (side) {
+    case Side::Left:
+        return QStringLiteral("left");
+    case Side::Top:
+        return QStringLiteral("top");
+    case Side::Right:
+        return QStringLiteral("right");
+    case Side::Bottom:
+        break;
+    }
+    return QStringLiteral("bottom");
+}
+
+// What a mark must stay inside, in the order a crossing is named.
+enum class Limit { Paper, Printable, Envelope, Label };
+
 struct Overhang {
     double twips = 0;
-    const char* edge = "";
-    const char* of = "";
+    Side side = Side::Left;
 };
 
 // The largest distance box reaches past an edge of area.
-Overhang OverhangOf(const QRectF& box, const QRectF& area, const char* of) {
-    const std::array<Overhang, 4> sides{{{area.left() - box.left(), "left", of},
-                                         {area.top() - box.top(), "top", of},
-                                         {box.right() - area.right(), "right", of},
-                                         {box.bottom() - area.bottom(), "bottom", of}}};
+Overhang OverhangOf(const QRectF& box, const QRectF& area) {
+    const std::array<Overhang, 4> sides{{{area.left() - box.left(), Side::Left},
+                                         {area.top() - box.top(), Side::Top},
+                                         {box.right() - area.right(), Side::Right},
+                                         {box.bottom() - area.bottom(), Side::Bottom}}};
     Overhang widest;
     for (const Overhang& side : sides) {
         if (side.twips > widest.twips) {
@@ -47,19 +70,113 @@ Overhang OverhangOf(const QRectF& box, const QRectF& area, const char* of) {
     return widest;
 }
 
-QRectF AllowedArea(const QRectF& paper, const std::optional<QRectF>& envelope) {
-    return envelope ? paper.intersected(*envelope) : paper;
+QRectF AllowedArea(const DrawnBox& mark, const CutLimits& limits) {
+    QRectF allowed = limits.Paper;
+    for (const std::optional<QRectF>& limit : {limits.Printable, limits.Envelope}) {
+        if (limit) {
+            allowed = allowed.intersected(*limit);
+        }
+    }
+    if (mark.Room) {
+        allowed = allowed.intersected(mark.Room->Box);
+    }
+    return allowed;
+}
+
+// The first limit a mark crosses, and how far.
+struct Crossing {
+    Limit limit = Limit::Paper;
+    Overhang overhang;
+    std::optional<LabelRoom> room;
+};
+
+std::optional<Crossing> FirstCrossing(const DrawnBox& mark, const CutLimits& limits) {
+    if (mark.Box.isEmpty()) {
+        return std::nullopt; // an empty line marks nothing
+    }
+    const std::array<std::pair<Limit, std::optional<QRectF>>, 4> areas{
+        {{Limit::Paper, limits.Paper},
+         {Limit::Printable, limits.Printable},
+         {Limit::Envelope, limits.Envelope},
+         {Limit::Label, mark.Room ? std::optional<QRectF>(mark.Room->Box) : std::nullopt}}};
+    for (const auto& [limit, area] : areas) {
+        if (!area) {
+            continue;
+        }
+        const Overhang overhang = OverhangOf(mark.Box, *area);
+        if (overhang.twips >= kToleranceTwips) {
+            return Crossing{limit, overhang, mark.Room};
+        }
+    }
+    return std::nullopt;
+}
+
+QString LimitName(Limit limit) {
+    switch (limit) {
+    case Limit::Paper:
+        return QStringLiteral("the paper");
+    case Limit::Printable:
+        return QStringLiteral("the printable area");
+    case Limit::Envelope:
+        return QStringLiteral("the envelope");
+    case Limit::Label:
+        break;
+    }
+    return QStringLiteral("the label");
+}
+
+// "into the label below", or "past the right edge of the paper".
+QString WhereTo(const Crossing& crossing, bool metric) {
+    const QString distance = Distance(crossing.overhang.twips, metric);
+    if (crossing.limit == Limit::Label && crossing.room) {
+        if (crossing.overhang.side == Side::Bottom && crossing.room->LabelBelow) {
+            return distance + QStringLiteral(" into the label below");
+        }
+        if (crossing.overhang.side == Side::Right && crossing.room->LabelRight) {
+            return distance + QStringLiteral(" into the label to the right");
+        }
+    }
+    return QStringLiteral("%1 past the %2 edge of %3")
+        .arg(distance, SideName(crossing.overhang.side), LimitName(crossing.limit));
+}
+
+// One item of the warning: a part, or one line of the labels' text.
+struct Item {
+    PrintPart part = PrintPart::Labels;
+    int line = 0;
+    Crossing crossing;
+};
+
+bool Worse(const Crossing& a, const Crossing& b) {
+    return a.limit != b.limit ? a.limit < b.limit : a.overhang.twips > b.overhang.twips;
 }
 
 } // namespace
 
-QList<QRectF> CutAreas(const DrawnBoxes& drawn, const QRectF& paper,
-                       const std::optional<QRectF>& envelope) {
-    const QRectF allowed = AllowedArea(paper, envelope);
+bool IsMetricPaper(QSize paperTwips) {
+    for (const int side : {paperTwips.width(), paperTwips.height()}) {
+        const double eighths = side / kEighthInchTwips;
+        if (std::abs(eighths - std::round(eighths)) * kEighthInchTwips > kPaperRoundingTwips) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Distance(double twips, bool metric) {
+    const double inches = units::TwipsToInches(twips);
+    return metric ? QStringLiteral("%1 mm").arg(units::InchesToMillimetres(inches), 0, 'f', 1)
+                  : QStringLiteral("%1 in").arg(inches, 0, 'f', 2);
+}
+
+QList<QRectF> CutAreas(const DrawnBoxes& drawn, const CutLimits& limits) {
     QList<QRectF> areas;
     for (const DrawnBox& mark : drawn) {
         const QRectF box = mark.Box;
-        const QRectF inside = box.intersected(allowed);
+        if (box.isEmpty()) {
+            continue; // an empty line marks nothing
+        }
+        const QRectF inside = box.intersected(AllowedArea(mark, limits));
         if (inside.isEmpty()) {
             areas.append(box);
             continue;
@@ -82,41 +199,103 @@ QList<QRectF> CutAreas(const DrawnBoxes& drawn, const QRectF& paper,
     return areas;
 }
 
-QString CutWarning(const DrawnBoxes& drawn, const QRectF& paper,
-                   const std::optional<QRectF>& envelope) {
-    // Parts in the order they were first drawn, each with its widest overhang.
-    QList<PrintPart> parts;
-    QList<Overhang> widest;
+bool IsCut(const DrawnBoxes& drawn, const CutLimits& limits) {
+    return std::any_of(drawn.begin(), drawn.end(), [&](const DrawnBox& mark) {
+        return FirstCrossing(mark, limits).has_value();
+    });
+}
+
+QString CutWarning(const DrawnBoxes& drawn, const CutLimits& limits) {
+    // Parts in the order they were first drawn; label text line by line. Each keeps its
+    // worst crossing: the first limit in order, then the widest.
+    QList<PrintPart> partOrder;
+    QList<Item> items;
     for (const DrawnBox& mark : drawn) {
-        Overhang overhang = OverhangOf(mark.Box, paper, "paper");
-        if (envelope) {
-            const Overhang pastEnvelope = OverhangOf(mark.Box, *envelope, "envelope");
-            if (pastEnvelope.twips > overhang.twips) {
-                overhang = pastEnvelope;
-            }
-        }
-        if (overhang.twips < kToleranceTwips) {
+        const std::optional<Crossing> crossing = FirstCrossing(mark, limits);
+        if (!crossing) {
             continue;
         }
-        const qsizetype at = parts.indexOf(mark.Part);
-        if (at < 0) {
-            parts.append(mark.Part);
-            widest.append(overhang);
-        } else if (overhang.twips > widest[at].twips) {
-            widest[at] = overhang;
+        if (!partOrder.contains(mark.Part)) {
+            partOrder.append(mark.Part);
+        }
+        const int line = mark.Part == PrintPart::Labels ? mark.Line : 0;
+        const auto known = std::find_if(items.begin(), items.end(), [&](const Item& item) {
+            return item.part == mark.Part && item.line == line;
+        });
+        if (known == items.end()) {
+            items.append({mark.Part, line, *crossing});
+        } else if (Worse(*crossing, known->crossing)) {
+            known->crossing = *crossing;
         }
     }
-    if (parts.isEmpty()) {
+    if (items.isEmpty()) {
         return {};
     }
-    QStringList items;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        items.append(QStringLiteral("%1 (%2 in past the %3 edge of the %4)")
-                         .arg(PartName(parts[i]))
-                         .arg(units::TwipsToInches(widest[i].twips), 0, 'f', 2)
-                         .arg(QLatin1String(widest[i].edge), QLatin1String(widest[i].of)));
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        const qsizetype partA = partOrder.indexOf(a.part);
+        const qsizetype partB = partOrder.indexOf(b.part);
+        return partA != partB ? partA < partB : a.line < b.line;
+    });
+    QStringList texts;
+    for (const Item& item : items) {
+        const QString where = WhereTo(item.crossing, limits.Metric);
+        texts.append(item.line > 0
+                         ? QStringLiteral("line %1 of the label runs %2").arg(item.line).arg(where)
+                         : QStringLiteral("%1 (%2)").arg(PartName(item.part), where));
     }
-    return QStringLiteral("Will be cut: ") + items.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return QStringLiteral("Will be cut: ") + texts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString SheetWarning(const CutLimits& limits) {
+    QStringList sentences;
+    if (limits.Envelope) {
+        // Across the paper path is the page's width upright and its height lying across.
+        const QRectF& envelope = *limits.Envelope;
+        const QRectF& paper = limits.Paper;
+        const double across = limits.Landscape ? envelope.height() : envelope.width();
+        const double along = limits.Landscape ? envelope.width() : envelope.height();
+        const double pathWidth = limits.Landscape ? paper.height() : paper.width();
+        const double pathLength = limits.Landscape ? paper.width() : paper.height();
+        if (across - pathWidth >= kToleranceTwips) {
+            sentences.append(
+                QStringLiteral("The envelope is wider than the printer's paper: %1 "
+                               "on %2 paper.")
+                    .arg(Distance(across, limits.Metric), Distance(pathWidth, limits.Metric)));
+        }
+        if (along - pathLength >= kToleranceTwips) {
+            sentences.append(
+                QStringLiteral("The envelope is longer than the printer's paper: %1 "
+                               "on %2 paper.")
+                    .arg(Distance(along, limits.Metric), Distance(pathLength, limits.Metric)));
+        }
+    }
+    if (limits.Grid) {
+        const Overhang overhang = OverhangOf(*limits.Grid, limits.Paper);
+        if (overhang.twips >= kToleranceTwips) {
+            sentences.append(
+                QStringLiteral("The sheet's labels run %1 past the %2 edge of the "
+                               "paper.")
+                    .arg(Distance(overhang.twips, limits.Metric), SideName(overhang.side)));
+        }
+    }
+    return sentences.join(u' ');
+}
+
+QString JobWarning(const DrawnBoxes& drawn, const CutLimits& limits) {
+    QStringList sentences{SheetWarning(limits), CutWarning(drawn, limits)};
+    sentences.removeAll(QString());
+    return sentences.join(u' ');
+}
+
+bool FitsLabel(const QList<QRectF>& lines, const LabelRoom& room, const CutLimits& limits) {
+    QRectF allowed = room.Box.intersected(limits.Paper);
+    if (limits.Printable) {
+        allowed = allowed.intersected(*limits.Printable);
+    }
+    return std::all_of(lines.begin(), lines.end(), [&](const QRectF& line) {
+        return line.isEmpty() || (line.right() - allowed.right() < kToleranceTwips &&
+                                  line.bottom() - allowed.bottom() < kToleranceTwips);
+    });
 }
 
 } // namespace cutwarnings

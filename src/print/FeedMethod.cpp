@@ -75,6 +75,13 @@ PageOrigin BlockOrigin(const FeedPlacement& placement, int pageWidth, int pageHe
     return origin;
 }
 
+QRectF EnvelopeOnPage(const FeedPlacement& placement, int pageWidth, int pageHeight,
+                      const EnvelopeType& envelope) {
+    const PageOrigin corner = BlockOrigin(placement, pageWidth, pageHeight, envelope, 0, 0);
+    return {corner.X, corner.Y, units::InchesToTwips(envelope.Width),
+            units::InchesToTwips(envelope.Height)};
+}
+
 qint16 FaceOf(qint16 feedMethod) {
     return feedMethod >= kFirstFaceDownMethod ? kFaceDown : kFaceUp;
 }

@@ -2,6 +2,7 @@
 
 #include "store/EnvelopeType.h"
 
+#include <QRectF>
 #include <QtGlobal>
 #include <optional>
 
@@ -41,6 +42,10 @@ std::optional<FeedPlacement> PlacementOf(int feedMethod);
 // pageHeight twips, the envelope lying as placement says.
 PageOrigin BlockOrigin(const FeedPlacement& placement, int pageWidth, int pageHeight,
                        const EnvelopeType& envelope, double left, double top);
+
+// The envelope's outline on such a page, twips.
+QRectF EnvelopeOnPage(const FeedPlacement& placement, int pageWidth, int pageHeight,
+                      const EnvelopeType& envelope);
 
 // The edge of the page that enters the printer first, on the page as the job lays it out:
 // the envelope always lies against it. Portrait pages go in top first; landscape pages

@@ -56,6 +56,9 @@ int DrawLabels(Printer& printer, const MainWindowState& state, int count, int& r
     int pagesEnded = 0;
     for (int label = 0; label < count; ++label) {
         const feed::PageOrigin origin = labelgrid::LabelOrigin(type, row, column);
+        if (observer != nullptr) {
+            observer->LabelStarts(labelgrid::RoomOf(type, row, column));
+        }
         printsteps::PrintLines(printer, lines, origin.X, origin.Y);
         if (labelgrid::AdvanceLabel(type, row, column)) {
             printer.NewPage();

@@ -14,6 +14,22 @@ feed::PageOrigin LabelOrigin(const LabelType& type, int row, int column) {
             units::InchesToTwips(double(type.TopMargin) + (row - 1) * double(type.Height))};
 }
 
+LabelRoom RoomOf(const LabelType& type, int row, int column) {
+    const feed::PageOrigin corner = LabelOrigin(type, row, column);
+    return {QRectF(corner.X, corner.Y, units::InchesToTwips(type.Width),
+                   units::InchesToTwips(type.Height)),
+            column < type.Columns, row < type.Rows};
+}
+
+std::optional<QRectF> GridOf(const LabelType& type) {
+    if (type.Rows < 1 || type.Columns < 1) {
+        return std::nullopt;
+    }
+    return QRectF(units::InchesToTwips(type.LeftMargin), units::InchesToTwips(type.TopMargin),
+                  units::InchesToTwips(double(type.Columns) * double(type.Width)),
+                  units::InchesToTwips(double(type.Rows) * double(type.Height)));
+}
+
 bool AdvanceLabel(const LabelType& type, int& row, int& column) {
     if (type.Columns >= column + 1) {
         ++column;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeedMethod.h"
+#include "PrintParts.h"
 #include "store/LabelType.h"
 
 #include <QtGlobal>
@@ -11,6 +12,12 @@ namespace labelgrid {
 // The top-left corner, in twips, of the label at row and column (both from 1). Labels
 // touch: Width and Height are the label's size and the step to the next one.
 feed::PageOrigin LabelOrigin(const LabelType& type, int row, int column);
+
+// Where the text of the label at row and column may go: to where the next label starts.
+LabelRoom RoomOf(const LabelType& type, int row, int column);
+
+// The whole grid of labels, twips; none for a type without rows or columns.
+std::optional<QRectF> GridOf(const LabelType& type);
 
 // Moves to the next place, row by row, left to right. Returns true when that left the
 // sheet, in which case row is 1 again and the caller starts a new page.

@@ -1,15 +1,86 @@
 #include "ListPrint.h"
 
+#include "CutWarnings.h"
 #include "EnvelopeBarcode.h"
 #include "FeedMethod.h"
 #include "JobDrawing.h"
 #include "LabelGrid.h"
+#include "MarkRecorder.h"
 #include "PrintError.h"
+#include "PrintSteps.h"
+#include "PrintableArea.h"
+
+#include <cmath>
 
 namespace listprint {
 
+namespace {
+
+constexpr double kTenthsPerPoint = 10.0;
+
+// The page as the printer lays it out now, with what may be printed on it.
+cutwarnings::CutLimits PageLimits(Printer& printer, const std::optional<QRectF>& printable) {
+    const QSize page(printer.Width(), printer.Height());
+    const bool landscape = printer.Orientation() == Printer::kLandscape;
+    const QSize portrait = landscape ? page.transposed() : page;
+    cutwarnings::CutLimits limits;
+    limits.Paper = QRectF(0, 0, page.width(), page.height());
+    limits.Printable = printablearea::OnPage(printable, portrait, printer.Orientation());
+    limits.Landscape = landscape;
+    limits.Metric = cutwarnings::IsMetricPaper(portrait);
+    return limits;
+}
+
+// The largest size, in tenths of a point from kSmallestShrunkFontPoints up, at which the
+// lines fit the label at row and column; chosen when they fit at it or fit at none. Leaves
+// the printer's font at chosen.
+double FittingSize(Printer& printer, const LabelType& type, const AddressLines& lines, int row,
+                   int column, const cutwarnings::CutLimits& limits, double chosen) {
+    const LabelRoom room = labelgrid::RoomOf(type, row, column);
+    const auto fitsNow = [&] {
+        return cutwarnings::FitsLabel(
+            printsteps::LineBoxes(printer, lines, room.Box.left(), room.Box.top()), room, limits);
+    };
+    int low = int(std::ceil(kSmallestShrunkFontPoints * kTenthsPerPoint));
+    int high = int(std::ceil(chosen * kTenthsPerPoint)) - 1;
+    if (high < low || fitsNow()) {
+        return chosen; // measured in the font as set: nothing changes for an address that fits
+    }
+    const auto fits = [&](int tenths) {
+        printer.SetFontSize(tenths / kTenthsPerPoint);
+        return fitsNow();
+    };
+    double size = chosen;
+    if (fits(low)) {
+        // Text grows with the font: the largest size that fits lies between.
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (fits(middle)) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        size = low / kTenthsPerPoint;
+    }
+    printer.SetFontSize(chosen);
+    return size;
+}
+
+// Notes what of one piece will be cut.
+void NoteCuts(RunCuts& cuts, DrawnBoxes& cutMarks, const MarkRecorder& recorder,
+              const cutwarnings::CutLimits& limits, int address) {
+    if (cutwarnings::IsCut(recorder.Drawn(), limits)) {
+        cuts.addresses.append(address);
+        cutMarks.append(recorder.Drawn());
+    }
+}
+
+} // namespace
+
 // The window's label job, one label per address: the same steps and the same drawing.
-LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses) {
+LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses,
+                     const std::optional<QRectF>& printable) {
     const LabelType& type = state.CurrentLabelType;
     printer.SetOrientation(state.LabelOrientation != 0 ? Printer::kLandscape : Printer::kPortrait);
     jobdrawing::ApplyLabelFont(printer, state);
@@ -18,16 +89,34 @@ LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStri
     run.sheets = addresses.isEmpty() ? 0 : 1;
     int row = labelgrid::RoundStartValue(type.StartRow);
     int column = labelgrid::RoundStartValue(type.StartColumn);
+    cutwarnings::CutLimits limits = PageLimits(printer, printable);
+    limits.Grid = labelgrid::GridOf(type);
+    const double chosen = state.LabelAddressFont.Size;
+    MarkRecorder recorder(printer);
+    DrawnBoxes cutMarks;
     MainWindowState one = state;
     for (qsizetype i = 0; i < addresses.size(); ++i) {
         one.LabelAddress = addresses.at(i);
-        const int pagesEnded = jobdrawing::DrawLabels(printer, one, 1, row, column);
+        const double size = FittingSize(printer, type, basGlobal::SplitLines(one.LabelAddress), row,
+                                        column, limits, chosen);
+        if (size < chosen) {
+            printer.SetFontSize(size);
+            ++run.shrunk;
+        }
+        recorder.Clear();
+        const int pagesEnded = jobdrawing::DrawLabels(recorder, one, 1, row, column, &recorder);
+        if (size < chosen) {
+            printer.SetFontSize(chosen);
+        }
+        NoteCuts(run.cuts, cutMarks, recorder, limits, int(i));
         ++run.labels;
         if (i + 1 < addresses.size()) {
             run.sheets += pagesEnded;
         }
     }
     printer.EndDoc();
+    run.cuts.warning = cutwarnings::CutWarning(cutMarks, limits);
+    run.cuts.sheet = cutwarnings::SheetWarning(limits);
     run.nextRow = row;
     run.nextColumn = column;
     return run;
@@ -35,7 +124,8 @@ LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStri
 
 // The window's envelope job, one envelope per address on its own page.
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
-                           const QStringList& addresses, std::optional<int> paperBin) {
+                           const QStringList& addresses, std::optional<int> paperBin,
+                           const std::optional<QRectF>& printable) {
     const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state.FeedMethod);
     if (!placement) {
         throw PrintError(QStringLiteral("The feed method ") + QString::number(state.FeedMethod) +
@@ -63,6 +153,11 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
     if (paperBin) {
         printer.SetPaperBin(qint16(*paperBin));
     }
+    cutwarnings::CutLimits limits = PageLimits(printer, printable);
+    limits.Envelope = feed::EnvelopeOnPage(*placement, printer.Width(), printer.Height(),
+                                           state.CurrentEnvelopeType);
+    MarkRecorder recorder(printer);
+    DrawnBoxes cutMarks;
     EnvelopeRun run;
     run.firstSerialNumber = state.Barcode.SerialNumber;
     MainWindowState piece = state;
@@ -78,7 +173,9 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                 ++run.withoutBarcode;
             }
         }
-        jobdrawing::DrawEnvelope(printer, piece, *placement, barcode);
+        recorder.Clear();
+        jobdrawing::DrawEnvelope(recorder, piece, *placement, barcode, &recorder);
+        NoteCuts(run.cuts, cutMarks, recorder, limits, int(i));
         if (barcode.BarKind == envelopebarcode::EnvelopeBarcode::Kind::IntelligentMail) {
             ++piece.Barcode.SerialNumber;
             ++run.intelligentMail;
@@ -86,6 +183,8 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
         ++run.envelopes;
     }
     printer.EndDoc();
+    run.cuts.warning = cutwarnings::CutWarning(cutMarks, limits);
+    run.cuts.sheet = cutwarnings::SheetWarning(limits);
     return run;
 }
 

@@ -3,6 +3,8 @@
 #include "MainWindowState.h"
 #include "Printer.h"
 
+#include <QList>
+#include <QRectF>
 #include <QStringList>
 #include <optional>
 
@@ -12,17 +14,34 @@
 // drawn is sent.
 namespace listprint {
 
+// The smallest size a list run shrinks a label's font to so that its address fits the label.
+inline constexpr double kSmallestShrunkFontPoints = 6.0;
+
+// What a run finds will not print as drawn. Addresses are counted from 0 in the list's order.
+struct RunCuts {
+    QList<int> addresses; // the addresses of which something will be cut
+    QString warning;      // one line naming what will be cut, as the confirmation says it
+    QString sheet;        // an envelope or a sheet of labels that does not fit the paper
+};
+
 struct LabelRun {
     int labels = 0;
     int sheets = 0;
     // Where the next label goes after the run, as the window's run stores it.
     int nextRow = 1;
     int nextColumn = 1;
+    // Addresses printed in a smaller font so that they fit their labels.
+    int shrunk = 0;
+    RunCuts cuts;
 };
 
 // One label per address on CurrentLabelType's sheets, from its start row and column, in
-// LabelOrientation and LabelAddressFont. Does not change the state.
-LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses);
+// LabelOrientation and LabelAddressFont. An address that runs past its label is printed in the
+// largest size, in tenths of a point down to kSmallestShrunkFontPoints, at which it fits;
+// one that fits at none is printed as it is. printable: the printer's printable area on the
+// upright paper, none for a PDF file. Does not change the state.
+LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses,
+                     const std::optional<QRectF>& printable = std::nullopt);
 
 struct EnvelopeRun {
     int envelopes = 0;
@@ -33,6 +52,7 @@ struct EnvelopeRun {
     // firstSerialNumber.
     int intelligentMail = 0;
     qint32 firstSerialNumber = 0;
+    RunCuts cuts;
 };
 
 // One envelope per address, each on its own page, drawn as the window draws one: the return
@@ -42,6 +62,7 @@ struct EnvelopeRun {
 // Intelligent Mail fields that do not check, or serial numbers that would run out during the
 // run, stop it before anything is drawn.
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
-                           const QStringList& addresses, std::optional<int> paperBin);
+                           const QStringList& addresses, std::optional<int> paperBin,
+                           const std::optional<QRectF>& printable = std::nullopt);
 
 } // namespace listprint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CutWarnings.h"
 #include "PrintParts.h"
 #include "Printer.h"
 
@@ -26,8 +27,14 @@ struct PrintPreview {
     QString TypeName;               // the envelope or label type's name
     QList<QRectF> SheetLabels;      // every label of the sheet, twips
     QList<QRectF> UsedLabels;       // the labels before the start position
+    std::optional<QRectF> Grid;     // all the sheet's labels, twips
+    // What the printer can print on, on the page as laid out; none for "Save as PDF".
+    std::optional<QRectF> Printable;
     // For a run of several sheets: "3 sheets, 75 labels, next label: column 1, row 6".
     QString RunSummary;
+
+    // Where the job's marks must stay, for the cut warnings.
+    cutwarnings::CutLimits Limits() const;
 };
 
 // The confirmation before printing. The UI shows the question with the page; tests answer

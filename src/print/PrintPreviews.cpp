@@ -2,6 +2,7 @@
 #include "JobDrawing.h"
 #include "LabelGrid.h"
 #include "PrintJobs.h"
+#include "PrintableArea.h"
 #include "core/Units.h"
 
 namespace {
@@ -15,6 +16,18 @@ QSize InOrientation(QSize portrait, int orientation) {
 
 } // namespace
 
+cutwarnings::CutLimits PrintPreview::Limits() const {
+    const QSize page = InOrientation(Paper, Orientation);
+    cutwarnings::CutLimits limits;
+    limits.Paper = QRectF(0, 0, page.width(), page.height());
+    limits.Envelope = Envelope;
+    limits.Printable = Printable;
+    limits.Grid = Grid;
+    limits.Landscape = Orientation == Printer::kLandscape;
+    limits.Metric = cutwarnings::IsMetricPaper(Paper);
+    return limits;
+}
+
 PrintPreview PrintJobs::EnvelopePreview() const {
     PrintPreview preview;
     const EnvelopeType& envelope = state_.CurrentEnvelopeType;
@@ -27,6 +40,8 @@ PrintPreview PrintJobs::EnvelopePreview() const {
     preview.Drawable = true;
     preview.Paper = printers_.PaperTwips(*index);
     preview.Orientation = placement->Orientation;
+    preview.Printable =
+        printablearea::OnPage(printers_.PrintableTwips(*index), preview.Paper, preview.Orientation);
 
     // Without a valid ZIP (or valid Intelligent Mail fields) the job asks whether to go on
     // without a barcode: shown without.
@@ -40,10 +55,7 @@ PrintPreview PrintJobs::EnvelopePreview() const {
     };
 
     const QSize page = InOrientation(preview.Paper, preview.Orientation);
-    const feed::PageOrigin corner =
-        feed::BlockOrigin(*placement, page.width(), page.height(), envelope, 0, 0);
-    preview.Envelope = QRectF(corner.X, corner.Y, units::InchesToTwips(envelope.Width),
-                              units::InchesToTwips(envelope.Height));
+    preview.Envelope = feed::EnvelopeOnPage(*placement, page.width(), page.height(), envelope);
     preview.FeedMethod = state_.FeedMethod;
     preview.TypeName = envelope.Name;
     return preview;
@@ -62,6 +74,9 @@ PrintPreview PrintJobs::LabelsPreview() const {
     preview.Drawable = true;
     preview.Paper = printers_.PaperTwips(*index);
     preview.Orientation = state_.LabelOrientation != 0 ? Printer::kLandscape : Printer::kPortrait;
+    preview.Printable =
+        printablearea::OnPage(printers_.PrintableTwips(*index), preview.Paper, preview.Orientation);
+    preview.Grid = labelgrid::GridOf(type);
     preview.TypeName = type.Name;
 
     // Walk the run as the job does: how many labels the first sheet takes, how many sheets,

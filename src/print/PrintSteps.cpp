@@ -29,6 +29,19 @@ QStringList PageLines(const AddressLines& lines) {
     return pageLines;
 }
 
+QRectF TextBox(Printer& printer, const QString& text, double x, double y) {
+    return {x, y, printer.TextWidth(text), printer.TextHeight(text)};
+}
+
+QList<QRectF> LineBoxes(Printer& printer, const AddressLines& lines, double x, double y) {
+    QList<QRectF> boxes;
+    for (const QString& line : PageLines(lines)) {
+        boxes.append(TextBox(printer, line, x, y));
+        y += boxes.last().height();
+    }
+    return boxes;
+}
+
 double PrintLines(Printer& printer, const AddressLines& lines, double x, double y) {
     for (const QString& line : PageLines(lines)) {
         printer.SetCurrentX(float(x));

@@ -47,6 +47,8 @@ public:
     virtual void Print(const QString& text) = 0;
     // One line's height in the current font, also for an empty text.
     virtual float TextHeight(const QString& text) = 0;
+    // How far the text reaches across from where it starts, in the current font.
+    virtual float TextWidth(const QString& text) = 0;
     // A solid black box from (x1, y1) to (x2, y2).
     virtual void Line(float x1, float y1, float x2, float y2) = 0;
     virtual void NewPage() = 0;

@@ -3,8 +3,10 @@
 #include "core/Units.h"
 
 #include <QList>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class Printer;
 
@@ -46,6 +48,10 @@ public:
     virtual QSize PaperTwips(int /*index*/) const {
         return {int(units::InchesToTwips(8.5)), int(units::InchesToTwips(11))};
     }
+
+    // The part of that paper entry index can print on, in twips on the upright sheet; none
+    // when it prints to the paper's edges or does not say (a PDF file has no margins).
+    virtual std::optional<QRectF> PrintableTwips(int /*index*/) const { return std::nullopt; }
 
     // Makes entry index the current printer. May throw PrintError.
     virtual void Select(int index) = 0;

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "print/CutWarnings.h"
 #include "print/FeedMethod.h"
+#include "print/MarkRecorder.h"
 #include "print/PrintError.h"
 #include "print/pdf/PicturePrinter.h"
 
@@ -23,6 +24,7 @@ const QColor kLabelEdge(0xA0, 0xA0, 0xA0);
 const QColor kUsedLabel(0x80, 0x80, 0x80, 0x70);
 const QColor kCut(0xE0, 0x00, 0x00);
 const QColor kCutFill(0xFF, 0x00, 0x00, 0x60);
+const QColor kPrintableEdge(0x20, 0x80, 0x40);
 
 QRectF PaperRect(const PrintPreview& preview) {
     const QSize paper =
@@ -48,8 +50,9 @@ QPen Cosmetic(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
 void DrawOutlines(QPainter& painter, const PrintPreview& preview, const QRectF& paper,
                   const QList<QRectF>& cuts) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(Cosmetic(kLabelEdge, Qt::DotLine));
     for (const QRectF& label : preview.SheetLabels) {
+        // A label that does not lie wholly on the paper is outlined in red.
+        painter.setPen(Cosmetic(paper.contains(label) ? kLabelEdge : kCut, Qt::DotLine));
         painter.drawRect(label);
     }
     for (const QRectF& label : preview.UsedLabels) {
@@ -61,6 +64,10 @@ void DrawOutlines(QPainter& painter, const PrintPreview& preview, const QRectF& 
     if (preview.Envelope) {
         painter.setPen(Cosmetic(kEnvelopeEdge, Qt::DashLine));
         painter.drawRect(*preview.Envelope);
+    }
+    if (preview.Printable) {
+        painter.setPen(Cosmetic(kPrintableEdge, Qt::DashLine));
+        painter.drawRect(*preview.Printable);
     }
     painter.setPen(Cosmetic(kCut));
     for (const QRectF& cut : cuts) {
@@ -163,8 +170,9 @@ PreviewPicture DrawPreviewPicture(const PrintPreview& preview, double pixelsPerI
 
     DrawnBoxes drawn;
     {
-        PicturePrinter printer(canvas, toPixels);
-        printer.SetDestination(nullptr,
+        PicturePrinter picture(canvas, toPixels);
+        MarkRecorder printer(picture);
+        picture.SetDestination(nullptr,
                                QPageSize(QSizeF(units::TwipsToInches(preview.Paper.width()),
                                                 units::TwipsToInches(preview.Paper.height())),
                                          QPageSize::Inch, QString(), QPageSize::ExactMatch));
@@ -180,14 +188,14 @@ PreviewPicture DrawPreviewPicture(const PrintPreview& preview, double pixelsPerI
             result.Warning = QString::fromLocal8Bit(error.what());
         }
         drawn = printer.Drawn();
-        printer.DiscardDocument(); // ends its painter on the canvas
+        picture.DiscardDocument(); // ends its painter on the canvas
     }
     result.Page = canvas.copy(paperPixels);
 
-    const std::optional<QRectF> envelope = preview.Envelope;
-    const QList<QRectF> cuts = cutwarnings::CutAreas(drawn, paper, envelope);
+    const cutwarnings::CutLimits limits = preview.Limits();
+    const QList<QRectF> cuts = cutwarnings::CutAreas(drawn, limits);
     if (result.Warning.isEmpty()) {
-        result.Warning = cutwarnings::CutWarning(drawn, paper, envelope);
+        result.Warning = cutwarnings::JobWarning(drawn, limits);
     }
     {
         QPainter painter(&canvas);

@@ -10,9 +10,10 @@
 #include <optional>
 
 // The picture of a print preview: the paper as the job's own drawing prints it, with the
-// area around it, the envelope's outline or the sheet's labels (used ones shaded), and what
-// will be cut in red; for an envelope, an arrow behind it pointing the way it goes into the
-// printer, with "face down" beside it when it goes in so.
+// area around it, the envelope's outline or the sheet's labels (used ones shaded, those off
+// the paper in red), the printer's printable area as a dashed line, and what will be cut in red;
+// for an envelope, an arrow behind it pointing the way it goes into the printer, with "face down"
+// beside it when it goes in so.
 struct PreviewPicture {
     QImage Picture;  // everything, as the confirmation shows it
     QImage Page;     // the paper alone, exactly as drawn for printing (no outlines)

@@ -293,8 +293,10 @@ TEST_F(ListCommandTest, EnvelopesOnePerPageWithBarcodesWhereAZipIsFound) {
     request.file = ListFile("Ann\n1 A St\nAton, AA 12345\n\nBen\nAbroad\n", "list.txt");
     const CommandResult result = Run(request);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // A No. 10 fed wide in the middle of Letter: the return address runs off the paper.
     EXPECT_EQ(result.out, QStringLiteral("Printed 2 envelopes (Size 10) on Office Laser; 1 "
-                                         "without a barcode (no ZIP code found)\n"));
+                                         "without a barcode (no ZIP code found); 2 envelopes "
+                                         "will be cut (rows 1 and 5)\n"));
     RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
     EXPECT_EQ(laser.CountOf(QStringLiteral("NewPage")), 1);
     // The return address on both envelopes; the barcode boxes on the first page only.
@@ -323,7 +325,8 @@ TEST_F(ListCommandTest, EnvelopesWithIntelligentMailCountTheSerialUpAndStoreTheN
     const CommandResult result = Run(request);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, QStringLiteral("Printed 2 envelopes (Size 10) on Office Laser; "
-                                         "Intelligent Mail serial numbers 41 to 42\n"));
+                                         "Intelligent Mail serial numbers 41 to 42; 2 envelopes "
+                                         "will be cut (rows 1 and 5)\n"));
     EXPECT_EQ(basINI::ReadINI(QStringLiteral("IntelligentMail.SerialNumber"), {}),
               QStringLiteral("43"));
     RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
@@ -337,6 +340,91 @@ TEST_F(ListCommandTest, EnvelopesWithIntelligentMailCountTheSerialUpAndStoreTheN
     EXPECT_TRUE(laser.Boxes().isEmpty());
     EXPECT_EQ(basINI::ReadINI(QStringLiteral("IntelligentMail.SerialNumber"), {}),
               QStringLiteral("43"));
+}
+
+// Text that will be cut is said on standard error in one line, by the confirmation's rules,
+// and the job prints all the same; the summary counts and names the rows.
+TEST_F(ListCommandTest, CutEnvelopesAreReportedOnStandardErrorAndStillPrint) {
+    ListRequest request;
+    request.kind = ListRequest::Kind::Envelopes;
+    request.file = ListFile("Ann\n1 A St\nAton, AA 12345\n", "list.txt");
+    const CommandResult result = Run(request);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QStringLiteral("plimbo: The envelope is wider than the printer's paper: "
+                                         "9.50 in on 8.50 in paper. Will be cut: the return "
+                                         "address (0.25 in past the left edge of the paper).\n"));
+    EXPECT_EQ(result.out, QStringLiteral("Printed 1 envelope (Size 10) on Office Laser; 1 "
+                                         "envelope will be cut (row 1)\n"));
+    EXPECT_TRUE(printers.PrinterNamed(QStringLiteral("Office Laser")).ended);
+
+    // Fed upright, it fits.
+    basINI::WriteINI(QStringLiteral("FeedMethod"), qint16(1));
+    const CommandResult upright = Run(request);
+    EXPECT_EQ(upright.err, QString());
+    EXPECT_EQ(upright.out, QStringLiteral("Printed 1 envelope (Size 10) on Office Laser\n"));
+}
+
+TEST_F(ListCommandTest, LabelsShrinkToFitAndNameTheRowsThatStillDoNot) {
+    // WL875's labels are 2 x 1 in (2880 x 1440 twips); the fake's text is 10 twips wide per
+    // point and character, the saved font 12 pt.
+    basINI::WriteINI(QStringLiteral("LabelAddressFont.FontSize"), qint16(12));
+    ListRequest request;
+    request.file = ListFile(
+        "Name,Zip\n"
+        "Ann,1\n"
+        "Twenty-nine characters long..,2\n"
+        "Eighty characters: far too long for any label at any size the run may use....,3\n");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Printed 3 labels on 1 sheet (WL875) on Office Laser; "
+                                         "next label: column 1, row 1; 1 address in a smaller "
+                                         "font to fit; 1 address will be cut (row 4)\n"));
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("plimbo: Will be cut: line 1 of the label "
+                                                     "runs ")))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(QStringLiteral(".\n"))) << result.err.toStdString();
+    EXPECT_EQ(result.err.count(u'\n'), 1);
+    QList<double> sizes;
+    for (const PrintedLine& line : printers.PrinterNamed(QStringLiteral("Office Laser")).Lines()) {
+        if (line.text != QLatin1String("1") && line.text != QLatin1String("2") &&
+            line.text != QLatin1String("3")) {
+            sizes.append(line.fontSize);
+        }
+    }
+    // 29 characters fill 2880 twips at 9.93 pt; 80 characters print as they are.
+    EXPECT_EQ(sizes, (QList<double>{12, 9.9, 12}));
+}
+
+TEST_F(ListCommandTest, ASheetLargerThanThePaperIsSaidInTheSummary) {
+    WriteText(paths.LabelDataFile, "\"2.1\"\r\n\"Tall\",1,12,0,0,1,2,1,1\r\n");
+    ListRequest request;
+    request.file = ListFile("Name,Zip\nAnn,1\n");
+    request.typeName = QStringLiteral("Tall");
+    const CommandResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.endsWith(
+        QStringLiteral(". The sheet's labels run 1.00 in past the bottom edge of the paper.\n")))
+        << result.out.toStdString();
+}
+
+TEST_F(ListCommandTest, ThePrintersPrintableAreaCountsButNotForAPdfFile) {
+    // Half an inch all round: WL875's first column starts a quarter inch from the edge.
+    printers.printable.insert(1, QRectF(720, 720, 12240 - 1440, 15840 - 1440));
+    basINI::WriteINI(QStringLiteral("LabelAddressFont.FontSize"), qint16(12));
+    ListRequest request;
+    request.file = ListFile("Name,Zip\nAnn,1\nBen,2\n");
+    const CommandResult result = Run(request);
+    EXPECT_EQ(result.err, QStringLiteral("plimbo: Will be cut: line 1 of the label runs 0.25 in "
+                                         "past the left edge of the printable area, line 2 of the "
+                                         "label runs 0.25 in past the left edge of the printable "
+                                         "area.\n"));
+    EXPECT_TRUE(result.out.contains(QStringLiteral("; 1 address will be cut (row 3)")))
+        << result.out.toStdString();
+
+    request.pdf = appData.Path() + QStringLiteral("/out.pdf");
+    const CommandResult toFile = Run(request);
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_EQ(toFile.err, QString());
 }
 
 TEST_F(ListCommandTest, ImportAddsNewAddressesOnceAndKeepsTheOnesThere) {

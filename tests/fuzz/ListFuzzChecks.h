@@ -7,11 +7,16 @@
 
 // What every address that a list reader gives must be, whatever the input: lines joined by
 // CR LF, none empty, none with blanks at its ends, and (unless controlsAllowed: a reader
-// below the file's decoding, which takes them out) no control character in it.
+// below the file's decoding, which takes them out) no control character in it. Each knows
+// the line it starts on, later addresses on later lines.
 namespace fuzz {
 
 inline void CheckAddresses(const AddressList& list, bool controlsAllowed = false) {
     FUZZ_CHECK(list.skipped >= 0);
+    FUZZ_CHECK(list.lines.size() == list.addresses.size());
+    for (qsizetype i = 0; i < list.lines.size(); ++i) {
+        FUZZ_CHECK(list.lines.at(i) >= 1 && (i == 0 || list.lines.at(i) > list.lines.at(i - 1)));
+    }
     for (const QString& address : list.addresses) {
         for (const QString& line : address.split(QStringLiteral("\r\n"))) {
             FUZZ_CHECK(!line.isEmpty());

@@ -127,6 +127,31 @@ TEST(AddressListReader, KindIsToldByContentWhenTheNameSaysNothing) {
               QStringList{Address({"C Doe", "Springfield, IL 62704"})});
 }
 
+// A list run names the addresses it could not fit by the line of the file each starts on.
+TEST(AddressListReader, EachAddressKnowsTheLineItStartsOn) {
+    struct LineCase {
+        const char* name;
+        QByteArray text;
+        QList<int> lines;
+    };
+    const QList<LineCase> cases{
+        {"list.csv",
+         "Name,City,Zip\nA,Town,1\n,,\nNobody,,\n\"B\nJr\",Town,2\nC,Town,3\n",
+         {2, 5, 7}},
+        {"list.vcf",
+         "BEGIN:VCARD\r\nFN:A\r\nADR:;;1 St;Town;;1;\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN:Mail only\r\nEMAIL:a@b.c\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN:B\r\nADR:;;2 St;Town;;2;\r\nEND:VCARD\r\n",
+         {1, 9}},
+        {"list.txt", "\nA\n1 St\n\n\nB\n2 St\n\n\n\nC\n", {2, 6, 11}},
+    };
+    for (const LineCase& c : cases) {
+        const AddressList list = addresslist::ReadBytes(c.text, QString::fromLatin1(c.name));
+        EXPECT_EQ(list.lines, c.lines) << c.name;
+        EXPECT_EQ(list.lines.size(), list.addresses.size()) << c.name;
+    }
+}
+
 TEST(AddressListReader, AListOverTheAddressLimitIsRefusedWhole) {
     QByteArray bytes;
     for (qsizetype i = 0; i < addresslist::kMaxAddresses; ++i) {

@@ -290,6 +290,28 @@ TEST_F(PdfPagePrinterTest, EachFaceIsEmbeddedOnceHoweverOftenItIsUsed) {
               QStringList{QStringLiteral("LiberationSans")});
 }
 
+// The list runs measure lines before drawing them and again after: the widths must follow the
+// font and agree before and after the document opens.
+TEST_F(PdfPagePrinterTest, TextWidthsFollowTheFontBeforeAndAfterTheDocumentOpens) {
+    const QString text = QStringLiteral("Tuckton W, Buckinghamshire");
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontSize(10);
+    const float small = printer.TextWidth(text);
+    printer.SetFontSize(20);
+    const float large = printer.TextWidth(text);
+    EXPECT_NEAR(large, 2 * small, small * 0.02);
+    printer.SetFontBold(true);
+    EXPECT_GT(printer.TextWidth(text), large);
+    printer.SetFontBold(false);
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(0);
+    printer.Print(text); // opens the document
+    EXPECT_NEAR(printer.TextWidth(text), large, 0.5);
+    printer.SetFontSize(10);
+    EXPECT_NEAR(printer.TextWidth(text), small, 0.5);
+    EXPECT_EQ(printer.TextWidth(QString()), 0);
+}
+
 TEST_F(PdfPagePrinterTest, ValuesNoPrinterTakesAreErrors) {
     EXPECT_THROW(printer.SetOrientation(3), PrintError);
     EXPECT_THROW(printer.SetFontSize(0), PrintError);

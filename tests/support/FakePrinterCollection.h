@@ -58,6 +58,11 @@ public:
     QSize PaperTwips(int index) const override {
         return printers_.at(std::size_t(index))->portraitSize;
     }
+    // A printer's printable area is its entry in printable, else none.
+    std::optional<QRectF> PrintableTwips(int index) const override {
+        return printable.contains(index) ? std::optional<QRectF>(printable.value(index))
+                                         : std::nullopt;
+    }
     void Select(int index) override {
         selected.append(index);
         if (!selectError.isEmpty()) {
@@ -70,6 +75,7 @@ public:
     QList<PrinterInfo> entries;
     QMap<QString, QList<PaperBinInfo>> bins; // by port, so two printers may share a name
     QString defaultName;
+    QMap<int, QRectF> printable;    // by index; twips on the upright sheet
     QString selectError;            // when set, Select throws it
     QList<int> selected;            // every Select, in order
     mutable QStringList binQueries; // "name @ port" of every Bins call

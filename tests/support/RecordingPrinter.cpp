@@ -3,7 +3,8 @@
 #include "print/PrintError.h"
 
 RecordingPrinter::RecordingPrinter()
-    : lineHeight([](double size, const QString&) { return float(size * 23); }) {}
+    : lineHeight([](double size, const QString&) { return float(size * 23); }),
+      textWidth([](double size, const QString& text) { return float(size * 10 * text.size()); }) {}
 
 void RecordingPrinter::ThrowOn(const QString& op, int occurrence, const QString& description) {
     traps_.append({op, occurrence, description});
@@ -144,6 +145,10 @@ void RecordingPrinter::Print(const QString& text) {
 float RecordingPrinter::TextHeight(const QString& text) {
     Log(QStringLiteral("TextHeight"), {}, text, true);
     return lineHeight(fontSize, text);
+}
+float RecordingPrinter::TextWidth(const QString& text) {
+    Log(QStringLiteral("TextWidth"), {}, text, true);
+    return textWidth(fontSize, text);
 }
 void RecordingPrinter::Line(float x1, float y1, float x2, float y2) {
     Log(QStringLiteral("Line"), {double(x1), double(y1), double(x2), double(y2)});

@@ -44,6 +44,8 @@ public:
     QSize landscapeSize{15840, 12240};
     // Line height for a text at a font size; defaults to 23 twips per point.
     std::function<float(double fontSize, const QString& text)> lineHeight;
+    // A text's width at a font size; defaults to 10 twips per point for each character.
+    std::function<float(double fontSize, const QString& text)> textWidth;
 
     // The occurrence-th call (from 1) of op throws PrintError(description).
     void ThrowOn(const QString& op, int occurrence = 1,
@@ -103,6 +105,7 @@ public:
     int Height() const override;
     void Print(const QString& text) override;
     float TextHeight(const QString& text) override;
+    float TextWidth(const QString& text) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void NewPage() override;
     void EndDoc() override;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -257,9 +258,98 @@ INSTANTIATE_TEST_SUITE_P(
     Envelopes, WarningTest,
     ::testing::Values(
         WarningCase{"No. 10 wide in the middle of Letter", PreviewFixture::kNo10, 4,
-                    QStringLiteral("Will be cut: the return address (0.25 in past the left "
-                                   "edge of the paper).")},
+                    QStringLiteral("The envelope is wider than the printer's paper: 9.50 in on "
+                                   "8.50 in paper. Will be cut: the return address (0.25 in past "
+                                   "the left edge of the paper).")},
         WarningCase{"No. 10 upright on Letter", PreviewFixture::kNo10, 1, {}},
         WarningCase{"a small envelope wide in the middle", PreviewFixture::kSmall, 4, {}}));
+
+// Pixels of the printable area's dashed line.
+int PrintableEdgePixels(const QImage& picture) {
+    int count = 0;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            count += line[x] == qRgb(0x20, 0x80, 0x40) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A label type, the address, the printer's printable area; what the warning line says (a
+// part of it), or nothing.
+struct LabelWarningCase {
+    const char* label;
+    LabelType type;
+    QString address;
+    std::optional<QRectF> printable;
+    QString says;
+};
+
+void PrintTo(const LabelWarningCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+// Columns, rows, top and left margins, height and width (inches).
+LabelType Sheet(qint16 columns, qint16 rows, float top, float left, float height, float width) {
+    return {4, QStringLiteral("Sheet"), columns, rows, top, left, height, width, 1.0f, 1.0f, false};
+}
+
+const QString kThreeLines = QStringLiteral("Bob Receiver\r\n2 Elm Street\r\nSpringfield, IL");
+// Margins of 0.25 in all round on Letter.
+const QRectF kQuarterInchMargins(360, 360, 11520, 15120);
+
+class LabelWarningTest : public PreviewFixture,
+                         public ::testing::WithParamInterface<LabelWarningCase> {};
+
+TEST_P(LabelWarningTest, TextLeavingItsLabelOrThePrintableAreaIsRedAndNamed) {
+    const LabelWarningCase& c = GetParam();
+    state.CurrentLabelType = c.type;
+    state.LabelAddress = c.address;
+    state.LabelAddressFont = {QStringLiteral("Arial"), 0, 0, 12, 0, 0, 0};
+    printers.printable = c.printable;
+    PrintJobs jobs(state, printers, prompts, host, {});
+    PrintPreviewDialog dialog(QStringLiteral("Are you sure you want to print labels?"),
+                              jobs.LabelsPreview());
+    const QString warning = dialog.lblWarning->text();
+    if (c.says.isEmpty()) {
+        EXPECT_EQ(warning, QString()) << c.label;
+    } else {
+        EXPECT_TRUE(warning.contains(c.says)) << c.label << ": " << warning.toStdString();
+    }
+    EXPECT_EQ(dialog.lblWarning->isVisibleTo(&dialog), !c.says.isEmpty()) << c.label;
+    EXPECT_EQ(RedPixels(dialog.Picture().Picture) > 0, !c.says.isEmpty()) << c.label;
+    // The printable area shows as a dashed line; a printer without one shows none.
+    EXPECT_EQ(PrintableEdgePixels(dialog.Picture().Picture) > 0, c.printable.has_value())
+        << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelWarningTest,
+    ::testing::Values(
+        LabelWarningCase{"three lines fit a 1 in label",
+                         Sheet(3, 10, 0.5f, 0.3f, 1, 2.625f),
+                         kThreeLines,
+                         kQuarterInchMargins,
+                         {}},
+        LabelWarningCase{"the third line of a 1/2 in label prints on the label below",
+                         Sheet(4, 20, 0.5f, 0.3f, 0.5f, 1.75f), kThreeLines, std::nullopt,
+                         QStringLiteral("Will be cut: line 3 of the label runs ")},
+        LabelWarningCase{"the third line of a 1/2 in label prints on the label below",
+                         Sheet(4, 20, 0.5f, 0.3f, 0.5f, 1.75f), kThreeLines, std::nullopt,
+                         QStringLiteral(" in into the label below.")},
+        LabelWarningCase{"a long line runs into the next label",
+                         Sheet(3, 10, 0.5f, 0.1875f, 1, 2.625f),
+                         QStringLiteral("Ann\r\n17 Tuckton Way, Tuckton W, Buckinghamshire"),
+                         std::nullopt, QStringLiteral("line 2 of the label runs ")},
+        LabelWarningCase{"a first column 0.1 in from the edge starts outside the printable area",
+                         Sheet(3, 7, 0.5f, 0.1f, 1.375f, 2.75f), kThreeLines, kQuarterInchMargins,
+                         QStringLiteral("line 1 of the label runs 0.15 in past the left edge of "
+                                        "the printable area")},
+        LabelWarningCase{"a grid longer than the paper", Sheet(3, 11, 0.5f, 0.1875f, 1, 2.625f),
+                         QStringLiteral("Ann"), std::nullopt,
+                         QStringLiteral("The sheet's labels run 0.50 in past the bottom edge of "
+                                        "the paper.")}));
 
 } // namespace

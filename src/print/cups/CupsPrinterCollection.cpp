@@ -61,6 +61,14 @@ QSize CupsPrinterCollection::PaperTwips(int index) const {
     return PdfPagePrinter::PortraitTwips(queue ? queues_[index].paper : pdfPaper_);
 }
 
+std::optional<QRectF> CupsPrinterCollection::PrintableTwips(int index) const {
+    // "Save as PDF" writes a file: nothing is cut at its edges.
+    if (index < 0 || index >= PdfIndex()) {
+        return std::nullopt;
+    }
+    return CupsQueues::PrintableOf(queues_[index]);
+}
+
 void CupsPrinterCollection::Select(int index) {
     if (index < 0 || index >= Count()) {
         throw PrintError(QStringLiteral("There is no printer number %1.").arg(index));

@@ -31,6 +31,7 @@ public:
     QString DefaultPrinterName() const override;
     QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override;
     QSize PaperTwips(int index) const override;
+    std::optional<QRectF> PrintableTwips(int index) const override;
     void Select(int index) override;
     Printer& Current() override { return printer_; }
 

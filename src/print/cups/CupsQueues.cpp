@@ -2,9 +2,12 @@
 
 #include "CupsConnection.h"
 #include "PpdInputSlots.h"
+#include "core/Units.h"
+#include "print/pdf/PdfPagePrinter.h"
 
 #include <QSizeF>
 #include <algorithm>
+#include <array>
 #include <cups/cups.h>
 
 namespace CupsQueues {
@@ -12,6 +15,42 @@ namespace CupsQueues {
 namespace {
 
 constexpr double kHundredthsPerMillimetre = 100.0;
+// The IPP margins, in the order of QMarginsF: left, top, right, bottom.
+constexpr std::array<const char*, 4> kMarginNames{"media-left-margin", "media-top-margin",
+                                                  "media-right-margin", "media-bottom-margin"};
+
+double HundredthsToTwips(int hundredths) {
+    return units::InchesToTwips(units::MillimetresToInches(hundredths / kHundredthsPerMillimetre));
+}
+
+// A driverless queue's margins: those of its default media, else the widest it supports (a
+// zero margin is borderless printing, used only when a job asks for it).
+std::optional<QMarginsF> IppMargins(http_t* http, cups_dest_t* dest) {
+    cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+    if (!info) {
+        return std::nullopt;
+    }
+    std::optional<QMarginsF> margins;
+    if (ipp_attribute_t* col = cupsFindDestDefault(http, dest, info, "media-col")) {
+        margins = MediaColMargins(ippGetCollection(col, 0));
+    }
+    if (!margins) {
+        double sides[4] = {0, 0, 0, 0};
+        bool any = false;
+        for (std::size_t i = 0; i < kMarginNames.size(); ++i) {
+            ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, kMarginNames[i]);
+            for (int v = 0; supported && v < ippGetCount(supported); ++v) {
+                sides[i] = std::max(sides[i], HundredthsToTwips(ippGetInteger(supported, v)));
+                any = true;
+            }
+        }
+        if (any) {
+            margins = QMarginsF(sides[0], sides[1], sides[2], sides[3]);
+        }
+    }
+    cupsFreeDestInfo(info);
+    return margins;
+}
 
 QPageSize DefaultPaper(http_t* http, cups_dest_t* dest) {
     // The user's own choice first; cupsGetDestMediaDefault is not used, as it answered
@@ -32,8 +71,11 @@ QPageSize DefaultPaper(http_t* http, cups_dest_t* dest) {
     return paper.isValid() ? paper : QPageSize(QPageSize::Letter);
 }
 
-void ReadBins(http_t* http, cups_dest_t* dest, CupsQueue& queue) {
-    const InputSlotList slots = ReadPpdInputSlots(http, dest);
+// The bins and, when the PPD gives them, the margins.
+void ReadPpdFacts(http_t* http, cups_dest_t* dest, CupsQueue& queue) {
+    const PpdFacts facts = ReadPpd(http, dest);
+    queue.margins = facts.margins;
+    const InputSlotList& slots = facts.slots;
     for (int i = 0; i < slots.choices.size(); ++i) {
         CupsBin bin;
         bin.info.Number = qint16(i + 1);
@@ -75,6 +117,33 @@ QPageSize PaperForMediaKeyword(const QString& keyword) {
         QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
+std::optional<QMarginsF> MediaColMargins(ipp_t* mediaCol) {
+    if (!mediaCol) {
+        return std::nullopt;
+    }
+    double sides[4] = {0, 0, 0, 0};
+    bool any = false;
+    for (std::size_t i = 0; i < kMarginNames.size(); ++i) {
+        if (ipp_attribute_t* margin =
+                ippFindAttribute(mediaCol, kMarginNames[i], IPP_TAG_INTEGER)) {
+            sides[i] = HundredthsToTwips(ippGetInteger(margin, 0));
+            any = true;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return QMarginsF(sides[0], sides[1], sides[2], sides[3]);
+}
+
+std::optional<QRectF> PrintableOf(const CupsQueue& queue) {
+    if (!queue.margins || queue.margins->isNull()) {
+        return std::nullopt;
+    }
+    const QSize paper = PdfPagePrinter::PortraitTwips(queue.paper);
+    return QRectF(0, 0, paper.width(), paper.height()).marginsRemoved(*queue.margins);
+}
+
 QList<CupsQueue> Read(const CupsConnection& connection) {
     QList<CupsQueue> queues;
     if (!connection.IsOpen()) {
@@ -95,7 +164,10 @@ QList<CupsQueue> Read(const CupsConnection& connection) {
         queue.name = QString::fromUtf8(dest->name);
         queue.deviceUri = DeviceUri(dest);
         queue.paper = DefaultPaper(connection.Http(), dest);
-        ReadBins(connection.Http(), dest, queue);
+        ReadPpdFacts(connection.Http(), dest, queue);
+        if (!queue.margins) {
+            queue.margins = IppMargins(connection.Http(), dest);
+        }
         queues.append(queue);
     }
     cupsFreeDests(count, dests);

@@ -1,5 +1,7 @@
 #include "PpdInputSlots.h"
 
+#include "core/Units.h"
+
 #include <cups/ppd.h>
 #include <unistd.h>
 
@@ -15,22 +17,8 @@ QString ChoiceText(const ppd_choice_t& choice) {
     return text.isEmpty() ? QString::fromUtf8(choice.choice) : text;
 }
 
-} // namespace
-
-InputSlotList ReadPpdInputSlots(http_t* http, cups_dest_t* dest) {
+InputSlotList SlotsOf(ppd_file_t* ppd) {
     InputSlotList slots;
-    char path[1024] = "";
-    time_t modified = 0;
-    if (cupsGetPPD3(http, dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK) {
-        return slots;
-    }
-    ppd_file_t* ppd = ppdOpenFile(path);
-    unlink(path);
-    if (!ppd) {
-        return slots;
-    }
-    ppdMarkDefaults(ppd);
-    cupsMarkOptions(ppd, dest->num_options, dest->options);
     if (const ppd_option_t* option = ppdFindOption(ppd, "InputSlot")) {
         for (int i = 0; i < option->num_choices; ++i) {
             slots.choices.append(
@@ -40,8 +28,58 @@ InputSlotList ReadPpdInputSlots(http_t* http, cups_dest_t* dest) {
             slots.defaultKeyword = QString::fromUtf8(marked->choice);
         }
     }
-    ppdClose(ppd);
     return slots;
+}
+
+// ImageableArea gives the printable rectangle in points from the page's bottom-left corner.
+std::optional<QMarginsF> MarginsOf(ppd_file_t* ppd) {
+    const ppd_size_t* size = ppdPageSize(ppd, nullptr);
+    if (!size || size->width <= 0 || size->length <= 0) {
+        return std::nullopt;
+    }
+    return QMarginsF(
+        units::PointsToTwips(size->left), units::PointsToTwips(size->length - size->top),
+        units::PointsToTwips(size->width - size->right), units::PointsToTwips(size->bottom));
+}
+
+ppd_file_t* OpenMarked(const char* path, int numOptions, cups_option_t* options) {
+    ppd_file_t* ppd = ppdOpenFile(path);
+    if (ppd) {
+        ppdMarkDefaults(ppd);
+        cupsMarkOptions(ppd, numOptions, options);
+    }
+    return ppd;
+}
+
+} // namespace
+
+PpdFacts ReadPpd(http_t* http, cups_dest_t* dest) {
+    PpdFacts facts;
+    char path[1024] = "";
+    time_t modified = 0;
+    if (cupsGetPPD3(http, dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK) {
+        return facts;
+    }
+    ppd_file_t* ppd = OpenMarked(path, dest->num_options, dest->options);
+    unlink(path);
+    if (!ppd) {
+        return facts;
+    }
+    facts.slots = SlotsOf(ppd);
+    facts.margins = MarginsOf(ppd);
+    ppdClose(ppd);
+    return facts;
+}
+
+std::optional<QMarginsF> PpdFileMargins(const QString& path, int numOptions,
+                                        cups_option_t* options) {
+    ppd_file_t* ppd = OpenMarked(path.toLocal8Bit().constData(), numOptions, options);
+    if (!ppd) {
+        return std::nullopt;
+    }
+    const std::optional<QMarginsF> margins = MarginsOf(ppd);
+    ppdClose(ppd);
+    return margins;
 }
 
 #pragma GCC diagnostic pop

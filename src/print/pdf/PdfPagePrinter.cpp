@@ -19,6 +19,8 @@ namespace {
 constexpr double kMaxFontPoints = 2160.0;
 constexpr int kTwipsPerInch = int(units::kTwipsPerInch);
 constexpr double kMillimetresPerInch = 25.4;
+// Text widths kept for the current font.
+constexpr qsizetype kMostWidthsKept = 4096;
 
 QString TitleOrDefault(const QString& name) {
     return name.isEmpty() ? QStringLiteral("Plimbo") : name;
@@ -57,6 +59,7 @@ void PdfPagePrinter::SetDocumentName(const QString& name) {
 }
 
 void PdfPagePrinter::DiscardDocument() {
+    metrics_.reset(); // a new document's device may take the old one's place
     document_.reset();
     pendingPageBreaks_ = 0;
 }
@@ -155,6 +158,7 @@ QPainter& PdfPagePrinter::PageForOutput() {
         document->lines.Reset(document->painter.device());
         document->firstOrientation = orientation_;
         document_ = std::move(document);
+        metrics_.reset();
     }
     while (pendingPageBreaks_ > 0) {
         if (!document_->surface->NewPage(document_->painter, CurrentLayout())) {
@@ -189,15 +193,46 @@ void PdfPagePrinter::Print(const QString& text) {
     currentY_ += float(metrics.lineSpacing);
 }
 
+QPaintDevice* PdfPagePrinter::MeasuringDevice() {
+    if (document_) {
+        return document_->painter.device();
+    }
+    if (!measuringWriter_) {
+        measuringBuffer_ = std::make_unique<QBuffer>();
+        measuringWriter_ = std::make_unique<QPdfWriter>(measuringBuffer_.get());
+        measuringWriter_->setResolution(kTwipsPerInch);
+    }
+    return measuringWriter_.get();
+}
+
+const QFontMetricsF& PdfPagePrinter::FontMetrics() {
+    QPaintDevice* device = MeasuringDevice();
+    if (!metrics_ || metricsDevice_ != device || metricsFont_ != font_) {
+        widths_.clear();
+        metrics_.emplace(font_, device);
+        metricsFont_ = font_;
+        metricsDevice_ = device;
+    }
+    return *metrics_;
+}
+
 float PdfPagePrinter::TextHeight(const QString& /*text*/) {
     // Every line of a font is equally high, an empty one too.
     if (document_) {
         return float(document_->lines.MetricsOf(font_).lineSpacing);
     }
-    QBuffer nowhere;
-    QPdfWriter sameDevice(&nowhere);
-    sameDevice.setResolution(kTwipsPerInch);
-    return float(QFontMetricsF(font_, &sameDevice).lineSpacing());
+    return float(FontMetrics().lineSpacing());
+}
+
+float PdfPagePrinter::TextWidth(const QString& text) {
+    const QFontMetricsF& metrics = FontMetrics();
+    if (const auto known = widths_.constFind(text); known != widths_.cend()) {
+        return float(*known);
+    }
+    if (widths_.size() >= kMostWidthsKept) {
+        widths_.clear(); // a long list of different lines keeps memory flat
+    }
+    return float(*widths_.insert(text, metrics.horizontalAdvance(text)));
 }
 
 void PdfPagePrinter::Line(float x1, float y1, float x2, float y2) {
@@ -224,6 +259,7 @@ void PdfPagePrinter::EndDoc() {
     }
     // The document is gone from here on, whether or not it can be delivered.
     const std::unique_ptr<Document> document = std::move(document_);
+    metrics_.reset();
     if (!document->painter.end()) {
         throw PrintError(QStringLiteral("The printer could not finish the document."));
     }

@@ -5,10 +5,13 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <optional>
 
 class PdfJobSink;
 
@@ -72,6 +75,7 @@ public:
 
     void Print(const QString& text) override;
     float TextHeight(const QString& text) override;
+    float TextWidth(const QString& text) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void NewPage() override;
     void EndDoc() override;
@@ -82,6 +86,11 @@ private:
     // Opens the document or turns to the page the pending NewPage calls asked for.
     QPainter& PageForOutput();
     QPageLayout CurrentLayout() const;
+    // Where fonts are measured: the open document's device, else a PDF device of the same
+    // resolution, so a text measures alike before and after the document opens.
+    QPaintDevice* MeasuringDevice();
+    // The current font's metrics on the measuring device, kept while both stay.
+    const QFontMetricsF& FontMetrics();
 
     PdfJobSink* sink_ = nullptr;
     PageSurfaceFactory surfaces_;
@@ -98,4 +107,11 @@ private:
     float currentY_ = 0;
     int pendingPageBreaks_ = 0;
     std::unique_ptr<Document> document_;
+    std::unique_ptr<QBuffer> measuringBuffer_;
+    std::unique_ptr<QPdfWriter> measuringWriter_;
+    std::optional<QFontMetricsF> metrics_;
+    // Widths measured in metrics_: a list run measures each line before and after drawing it.
+    QHash<QString, qreal> widths_;
+    QFont metricsFont_;
+    QPaintDevice* metricsDevice_ = nullptr;
 };
