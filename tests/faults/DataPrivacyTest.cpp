@@ -78,14 +78,16 @@ TEST_F(DataPrivacyTest, FilesAndFoldersAreTheUsersAlone) {
     EXPECT_EQ(QFile::permissions(appData.Path() + QStringLiteral("/Orvanex")), kUserFolderOnly);
     files.sort();
     const QString settings = QFileInfo(basINI::SettingsFile()).fileName();
-    // Each data file has its lock beside it (empty, and the user's alone too).
+    // Each data file and the settings file has its lock beside it (empty, and the user's
+    // alone too).
     QStringList expected{QStringLiteral("ZEPEnvelope.dat"),
                          QStringLiteral("ZEPEnvelope.dat.lock"),
                          QStringLiteral("ZEPFavorites.dat"),
                          QStringLiteral("ZEPFavorites.dat.lock"),
                          QStringLiteral("ZEPLabel.dat"),
                          QStringLiteral("ZEPLabel.dat.lock"),
-                         settings};
+                         settings,
+                         settings + QStringLiteral(".lock")};
     expected.sort();
     EXPECT_EQ(files, expected);
     EXPECT_TRUE(faults::ReadAll(Paths().FavoritesDataFile).contains(marker.toUtf8()));
