@@ -76,10 +76,18 @@ QString SettingsFile() {
     return SettingsFileFor(CurrentSettingsLocationInputs());
 }
 
+QString ReadValue(const IniFile& ini, const QString& key, const QString& defaultValue,
+                  const QString& section) {
+    return AsRead(ini.Value(SectionOrTitle(section), key).value_or(defaultValue));
+}
+
+void SetValue(IniFile& ini, const QString& key, const QString& value, const QString& section) {
+    ini.SetValue(SectionOrTitle(section), key, value);
+}
+
 QString ReadINI(const QString& key, const QString& defaultValue, const QString& section,
                 const QString& file) {
-    const IniFile ini = IniFile::Load(FileOrSettingsFile(file));
-    return AsRead(ini.Value(SectionOrTitle(section), key).value_or(defaultValue));
+    return ReadValue(IniFile::Load(FileOrSettingsFile(file)), key, defaultValue, section);
 }
 
 void WriteINI(const QString& key, const QString& value, const QString& section,
@@ -87,7 +95,7 @@ void WriteINI(const QString& key, const QString& value, const QString& section,
     const QString path = FileOrSettingsFile(file);
     basGlobal::EnsurePrivateFolder(QFileInfo(path).absolutePath());
     IniFile ini = IniFile::Load(path);
-    ini.SetValue(SectionOrTitle(section), key, value);
+    SetValue(ini, key, value, section);
     ini.Save(path); // a lost write is not reported: the program goes on either way
 }
 
