@@ -23,8 +23,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j"${PLIMBO_JOBS:-2}"
 
-# The store targets write files on every input; memory-backed files make them many times
-# faster where /dev/shm exists.
+# The targets read no files, but libFuzzer writes every new input into the corpus copy:
+# it is kept in memory where /dev/shm exists.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
