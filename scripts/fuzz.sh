@@ -23,8 +23,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j"${PLIMBO_JOBS:-2}"
 
-# The store targets write files on every input; memory-backed files make them many times
-# faster where /dev/shm exists.
+# The targets read no files, but libFuzzer writes every new input into the corpus copy:
+# it is kept in memory where /dev/shm exists.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
@@ -39,11 +39,24 @@ for target in "${TARGETS[@]}"; do
   corpus="$WORK/$target"
   artifacts="$ROOT/$BUILD_DIR/fuzz-artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
-  # The seeds: the target's own corpus, and for the list readers the test fixtures too.
+  # The seeds: the target's own corpus, and the test fixtures of what the target reads.
   cp "$ROOT/tests/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
   case "$target" in
   fuzz_list_kind | fuzz_csv_addresses | fuzz_vcard_addresses | fuzz_plain_addresses)
     cp "$ROOT/tests/fixtures/lists/"* "$corpus/" ;;
+  fuzz_envelope_store | fuzz_favorites_store)
+    # A store's input begins with the answer to its questions: each data file both ways.
+    kind=$([ "$target" = fuzz_envelope_store ] && echo Envelope || echo Favorites)
+    for file in "$ROOT/tests/fixtures/store/ZEP$kind"-*.dat; do
+      { printf 'y'; cat "$file"; } >"$corpus/$(basename "$file" .dat)_yes"
+      { printf 'n'; cat "$file"; } >"$corpus/$(basename "$file" .dat)_no"
+    done ;;
+  fuzz_label_templates)
+    cp "$ROOT/tests/fixtures/catalog/share/glabels-qt/templates/"*.xml "$corpus/" ;;
+  fuzz_intelligent_mail)
+    # "tracking,routing" pairs of the first published test cases, valid and not.
+    awk -F, -v dir="$corpus" 'NR <= 40 { printf "%s,%s", $2, $3 > (dir "/usps" NR) }' \
+      "$ROOT/tests/fixtures/imb/uspsIMbEncoderTestCases.csv" ;;
   esac
   log="$WORK/$target.log"
   echo "== $target: ${SECONDS_EACH} s"

@@ -1,5 +1,6 @@
 #include "FontSpecSettings.h"
 
+#include "IniFile.h"
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
@@ -9,15 +10,16 @@ namespace {
 
 constexpr const char* kDefaultSize = "12";
 
-QString Read(const QString& prefix, const char* suffix, const char* defaultValue) {
-    return ReadINI(prefix + QLatin1String(suffix), QString::fromLatin1(defaultValue));
+QString Read(const IniFile& ini, const QString& prefix, const char* suffix,
+             const char* defaultValue) {
+    return ReadValue(ini, prefix + QLatin1String(suffix), QString::fromLatin1(defaultValue));
 }
 
 // A flag read into a 16-bit field: -1 on, 0 off, the field untouched when it does not
 // convert.
-void ReadFlag(const QString& prefix, const char* suffix, qint16& field) {
+void ReadFlag(const IniFile& ini, const QString& prefix, const char* suffix, qint16& field) {
     bool ok = false;
-    const bool on = FlagOf(Read(prefix, suffix, "False"), &ok);
+    const bool on = FlagOf(Read(ini, prefix, suffix, "False"), &ok);
     if (ok) {
         field = on ? qint16(-1) : qint16(0);
     }
@@ -26,18 +28,22 @@ void ReadFlag(const QString& prefix, const char* suffix, qint16& field) {
 } // namespace
 
 FontSpec ReadFontSpec(const QString& prefix) {
+    return ReadFontSpec(IniFile::Load(SettingsFile()), prefix);
+}
+
+FontSpec ReadFontSpec(const IniFile& ini, const QString& prefix) {
     FontSpec font;
-    font.Name = Read(prefix, ".FontName", "Arial");
-    ReadFlag(prefix, ".FontBold", font.Bold);
-    ReadFlag(prefix, ".FontItalic", font.Italic);
+    font.Name = Read(ini, prefix, ".FontName", "Arial");
+    ReadFlag(ini, prefix, ".FontBold", font.Bold);
+    ReadFlag(ini, prefix, ".FontItalic", font.Italic);
     bool ok = false;
     // A size that does not convert is the default size: a 0-point font prints nothing
     // readable.
-    const qint16 size = NumberOf(Read(prefix, ".FontSize", kDefaultSize), &ok);
+    const qint16 size = NumberOf(Read(ini, prefix, ".FontSize", kDefaultSize), &ok);
     font.Size = ok ? size : NumberOf(QString::fromLatin1(kDefaultSize), nullptr);
-    ReadFlag(prefix, ".FontStrikethru", font.Strikethru);
-    ReadFlag(prefix, ".FontUnderline", font.Underline);
-    const qint32 colour = LongNumberOf(Read(prefix, ".Forecolor", "0"), &ok);
+    ReadFlag(ini, prefix, ".FontStrikethru", font.Strikethru);
+    ReadFlag(ini, prefix, ".FontUnderline", font.Underline);
+    const qint32 colour = LongNumberOf(Read(ini, prefix, ".Forecolor", "0"), &ok);
     if (ok) {
         font.Forecolor = colour;
     }

@@ -10,14 +10,15 @@
 namespace {
 
 using basINI::TrimBlanks;
+using basINI::TrimmedBlanks;
 
 bool IsComment(QStringView trimmed) {
     return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
 }
 
 // The name of a "[name]" line, or nothing for any other line.
-std::optional<QString> SectionName(const QString& line) {
-    const QString trimmed = TrimBlanks(line);
+std::optional<QStringView> SectionName(QStringView line) {
+    const QStringView trimmed = TrimmedBlanks(line);
     if (!trimmed.startsWith(QLatin1Char('['))) {
         return std::nullopt;
     }
@@ -25,12 +26,12 @@ std::optional<QString> SectionName(const QString& line) {
     if (close < 0) {
         return std::nullopt;
     }
-    return TrimBlanks(QStringView(trimmed).mid(1, close - 1));
+    return TrimmedBlanks(trimmed.mid(1, close - 1));
 }
 
 // The key of a "key=value" line, or nothing for comments and lines without an equals sign.
-std::optional<QString> KeyName(const QString& line) {
-    const QString trimmed = TrimBlanks(line);
+std::optional<QStringView> KeyName(QStringView line) {
+    const QStringView trimmed = TrimmedBlanks(line);
     if (IsComment(trimmed)) {
         return std::nullopt;
     }
@@ -38,10 +39,10 @@ std::optional<QString> KeyName(const QString& line) {
     if (equals < 0) {
         return std::nullopt;
     }
-    return TrimBlanks(QStringView(trimmed).left(equals));
+    return TrimmedBlanks(trimmed.left(equals));
 }
 
-bool SameName(const QString& a, const QString& b) {
+bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -53,12 +54,30 @@ QString OneLine(QString text) {
 
 } // namespace
 
+IniFile::Line IniFile::LineOf(QString text) {
+    Line line;
+    line.text = std::move(text);
+    // A header line is never a key line, whatever it holds after its "]".
+    if (const auto section = SectionName(line.text)) {
+        line.kind = Line::Kind::Section;
+        line.name = section->toString();
+    } else if (const auto key = KeyName(line.text)) {
+        line.kind = Line::Kind::Key;
+        line.name = key->toString();
+    }
+    return line;
+}
+
 IniFile IniFile::Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return FromText(basText::DecodeFileText(file.readAll()));
+    return FromBytes(file.readAll());
+}
+
+IniFile IniFile::FromBytes(const QByteArray& bytes) {
+    return FromText(basText::DecodeFileText(bytes));
 }
 
 IniFile IniFile::FromText(const QString& text) {
@@ -66,30 +85,31 @@ IniFile IniFile::FromText(const QString& text) {
     if (text.isEmpty()) {
         return ini;
     }
-    ini.lines_ = text.split(QLatin1Char('\n'));
-    if (ini.lines_.last().isEmpty()) {
-        ini.lines_.removeLast(); // the end of the last line, not a line of its own
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) {
+        lines.removeLast(); // the end of the last line, not a line of its own
     }
-    for (QString& line : ini.lines_) {
+    ini.lines_.reserve(lines.size());
+    for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
         }
+        ini.lines_.append(LineOf(std::move(line)));
     }
     return ini;
 }
 
 std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const {
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i]);
-        if (!name || !SameName(*name, section)) {
+        if (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name, section)) {
             continue;
         }
         Span span;
         span.header = i;
         span.afterKeys = i + 1;
         qsizetype j = i + 1;
-        for (; j < lines_.size() && !SectionName(lines_[j]); ++j) {
-            if (KeyName(lines_[j])) {
+        for (; j < lines_.size() && lines_[j].kind != Line::Kind::Section; ++j) {
+            if (lines_[j].kind == Line::Kind::Key) {
                 span.afterKeys = j + 1;
             }
         }
@@ -101,8 +121,7 @@ std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const 
 
 qsizetype IniFile::FindKey(const Span& span, const QString& key) const {
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
-        const auto name = KeyName(lines_[i]);
-        if (name && SameName(*name, key)) {
+        if (lines_[i].kind == Line::Kind::Key && SameName(lines_[i].name, key)) {
             return i;
         }
     }
@@ -118,7 +137,7 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
     if (line < 0) {
         return std::nullopt;
     }
-    const QString& text = lines_[line];
+    const QString& text = lines_[line].text;
     return TrimBlanks(QStringView(text).mid(text.indexOf(QLatin1Char('=')) + 1));
 }
 
@@ -126,28 +145,39 @@ void IniFile::SetValue(const QString& section, const QString& key, const QString
     const QString line = OneLine(key) + QLatin1Char('=') + OneLine(value);
     const auto span = FindSection(section);
     if (!span) {
-        if (!lines_.isEmpty() && !TrimBlanks(lines_.last()).isEmpty()) {
-            lines_.append(QString());
+        if (!lines_.isEmpty() && !TrimmedBlanks(lines_.last().text).isEmpty()) {
+            lines_.append(LineOf(QString()));
         }
-        lines_.append(QLatin1Char('[') + OneLine(section) + QLatin1Char(']'));
-        lines_.append(line);
+        lines_.append(LineOf(QLatin1Char('[') + OneLine(section) + QLatin1Char(']')));
+        lines_.append(LineOf(line));
         return;
     }
     const qsizetype existing = FindKey(*span, key);
     if (existing >= 0) {
-        lines_[existing] = line;
+        lines_[existing] = LineOf(line);
     } else {
-        lines_.insert(span->afterKeys, line);
+        lines_.insert(span->afterKeys, LineOf(line));
     }
 }
 
 QString IniFile::ToText() const {
     QString text;
-    for (const QString& line : lines_) {
-        text += line;
+    for (const Line& line : lines_) {
+        text += line.text;
         text += QLatin1String("\r\n");
     }
     return text;
+}
+
+QByteArray IniFile::ToBytes() const {
+    const QString text = ToText();
+    QByteArray bytes = text.toUtf8();
+    // Reading drops one leading byte-order mark. A text that itself begins with U+FEFF (a
+    // file that had two) gets one in front, or its first line would change at the next read.
+    if (text.startsWith(QChar(0xFEFF))) {
+        bytes.prepend("\xEF\xBB\xBF");
+    }
+    return bytes;
 }
 
 bool IniFile::Save(const QString& path) const {
@@ -160,13 +190,7 @@ bool IniFile::Save(const QString& path) const {
         file.cancelWriting();
         return false;
     }
-    const QString text = ToText();
-    QByteArray bytes = text.toUtf8();
-    // Reading drops one leading byte-order mark. A text that itself begins with U+FEFF (a
-    // file that had two) gets one in front, or its first line would change at the next read.
-    if (text.startsWith(QChar(0xFEFF))) {
-        bytes.prepend("\xEF\xBB\xBF");
-    }
+    const QByteArray bytes = ToBytes();
     // Flush here: an error while commit() flushes its buffer can go unnoticed, and the cut
     // file would then replace the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {

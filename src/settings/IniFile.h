@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,8 +12,11 @@
 // one counts.
 class IniFile {
 public:
-    // The file's contents; a missing or unreadable file gives an empty one.
+    // The file's contents; a missing or unreadable file gives an empty one. Reads the bytes
+    // and leaves them to FromBytes.
     static IniFile Load(const QString& path);
+    // The contents of a file that holds bytes, in its encoding (basText::DecodeFileText).
+    static IniFile FromBytes(const QByteArray& bytes);
     static IniFile FromText(const QString& text);
 
     // The value with spaces and tabs around it removed, or nothing when the section or the
@@ -26,11 +31,24 @@ public:
     // The lines joined with CR LF, each line ended.
     QString ToText() const;
 
-    // Replaces the file whole through a temporary file, so a failed save leaves the old one
-    // untouched. A new file is readable by the user only; an existing one keeps its mode.
+    // What a save writes: ToText in UTF-8, so that FromBytes reads back these very lines.
+    QByteArray ToBytes() const;
+
+    // Replaces the file whole with ToBytes through a temporary file, so a failed save leaves
+    // the old one untouched. A new file is readable by the user only; an existing one keeps
+    // its mode.
     bool Save(const QString& path) const;
 
 private:
+    // A line and what it is, worked out once when it is read or set.
+    struct Line {
+        enum class Kind { Other, Section, Key };
+        QString text;
+        Kind kind = Kind::Other;
+        QString name; // the section's or the key's
+    };
+    static Line LineOf(QString text);
+
     struct Span {
         qsizetype header = -1;    // the section's header line
         qsizetype end = -1;       // one past the section's last line
@@ -40,5 +58,5 @@ private:
     std::optional<Span> FindSection(const QString& section) const;
     qsizetype FindKey(const Span& span, const QString& key) const;
 
-    QStringList lines_;
+    QList<Line> lines_;
 };

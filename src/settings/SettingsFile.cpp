@@ -77,10 +77,18 @@ QString SettingsFile() {
     return SettingsFileFor(CurrentSettingsLocationInputs());
 }
 
+QString ReadValue(const IniFile& ini, const QString& key, const QString& defaultValue,
+                  const QString& section) {
+    return AsRead(ini.Value(SectionOrTitle(section), key).value_or(defaultValue));
+}
+
+void SetValue(IniFile& ini, const QString& key, const QString& value, const QString& section) {
+    ini.SetValue(SectionOrTitle(section), key, value);
+}
+
 QString ReadINI(const QString& key, const QString& defaultValue, const QString& section,
                 const QString& file) {
-    const IniFile ini = IniFile::Load(FileOrSettingsFile(file));
-    return AsRead(ini.Value(SectionOrTitle(section), key).value_or(defaultValue));
+    return ReadValue(IniFile::Load(FileOrSettingsFile(file)), key, defaultValue, section);
 }
 
 bool UpdateINI(const QString& key, const ValueChange& change, const QString& section,
@@ -100,7 +108,7 @@ bool UpdateINI(const QString& key, const ValueChange& change, const QString& sec
     if (!value) {
         return false;
     }
-    ini.SetValue(inSection, key, *value);
+    SetValue(ini, key, *value, section);
     return ini.Save(path);
 }
 

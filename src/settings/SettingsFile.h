@@ -9,6 +9,8 @@
 #include <optional>
 #include <type_traits>
 
+class IniFile;
+
 // The user's settings file: one value read or written per call, each call reading or
 // replacing the whole file, nothing kept open in between. Every write holds the file's lock
 // (core/DataFileLock) from its read to its write, so writes of two Plimbo processes never
@@ -50,6 +52,14 @@ struct Flag {
 // an empty file means SettingsFile().
 QString ReadINI(const QString& key, const QString& defaultValue, const QString& section = {},
                 const QString& file = {});
+
+// ReadINI on a settings file already read (IniFile::Load or IniFile::FromBytes): what
+// ReadINI does once it has the file's contents.
+QString ReadValue(const IniFile& ini, const QString& key, const QString& defaultValue,
+                  const QString& section = {});
+
+// What WriteINI does to the file's contents between reading and saving them.
+void SetValue(IniFile& ini, const QString& key, const QString& value, const QString& section = {});
 
 // Sets the key to the value's text, adding the key (after the section's keys) or the section
 // (at the end) when missing, and creating the settings folder when missing. Failure is

@@ -30,6 +30,10 @@ template <typename Int> Int WholeNumberOf(const QString& text, bool* ok) {
 } // namespace
 
 QString TrimBlanks(QStringView text) {
+    return TrimmedBlanks(text).toString();
+}
+
+QStringView TrimmedBlanks(QStringView text) {
     const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -39,7 +43,7 @@ QString TrimBlanks(QStringView text) {
     while (end > begin && isBlank(text[end - 1])) {
         --end;
     }
-    return text.mid(begin, end - begin).toString();
+    return text.mid(begin, end - begin);
 }
 
 double RoundHalfEven(double value) {

@@ -9,6 +9,8 @@ namespace basINI {
 // The text without the spaces and tabs around it (other characters, such as a no-break
 // space, are kept: they are part of what the user typed).
 QString TrimBlanks(QStringView text);
+// The same part of the text, without a copy.
+QStringView TrimmedBlanks(QStringView text);
 
 // A fraction to the nearest whole number, a half to the even neighbour (10.5 -> 10,
 // 11.5 -> 12, -2.5 -> -2).

@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include "IniFile.h"
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
@@ -38,10 +39,14 @@ double OnScreen(double edge, double screenExtent) {
 } // namespace
 
 void RestoreWindowPosition(PlacedWindow& window) {
+    RestoreWindowPosition(IniFile::Load(SettingsFile()), window);
+}
+
+void RestoreWindowPosition(const IniFile& ini, PlacedWindow& window) {
     const QString zero = QStringLiteral("0");
-    const double left = EdgeOf(ReadINI(KeyOf(window, ".Left"), zero));
-    const double top = EdgeOf(ReadINI(KeyOf(window, ".Top"), zero));
-    const int state = StateOf(ReadINI(KeyOf(window, ".WindowState"), zero));
+    const double left = EdgeOf(ReadValue(ini, KeyOf(window, ".Left"), zero));
+    const double top = EdgeOf(ReadValue(ini, KeyOf(window, ".Top"), zero));
+    const int state = StateOf(ReadValue(ini, KeyOf(window, ".WindowState"), zero));
     window.SetWindowState(state);
     const double screenWidth = window.ScreenWidthTwips();
     const double screenHeight = window.ScreenHeightTwips();

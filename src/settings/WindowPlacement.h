@@ -2,6 +2,8 @@
 
 #include "PlacedWindow.h"
 
+class IniFile;
+
 namespace basINI {
 
 // Applies the saved state and, for a normal window, the saved top-left corner (a corner off
@@ -9,6 +11,8 @@ namespace basINI {
 // value that is not a number, or a state other than 0, 1 and 2, counts as that key's
 // default (0), so a damaged file never stops the window from opening.
 void RestoreWindowPosition(PlacedWindow& window);
+// The same from a settings file already read; the one above reads the settings file once.
+void RestoreWindowPosition(const IniFile& ini, PlacedWindow& window);
 
 // Writes the state and, only for a normal window whose position is known, its left and then
 // top edge; a minimized or maximized window, or one on a system that does not tell windows

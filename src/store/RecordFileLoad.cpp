@@ -7,7 +7,6 @@
 #include "core/UserPrompts.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +16,30 @@ namespace {
 // spaces they held, which an unquoted item loses anyway.
 std::optional<double> NumberOf(const RecordReader::Item& item) {
     return basRecordNumbers::ParseDecimal(item.quoted ? item.text.trimmed() : item.text);
+}
+
+// Lines and blanks as the reader sees them: a lone CR ends a line too, and only spaces,
+// tabs and line ends are blank.
+bool IsLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+qsizetype FirstLineEnd(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsLineEnd(text[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool AllBlank(QStringView text) {
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\t' && !IsLineEnd(c)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -46,15 +69,11 @@ bool RecordFileLoad::Open() {
 void RecordFileLoad::OpenBytes(const QByteArray& bytes) {
     bytes_ = bytes;
     const QString text = basText::DecodeFileText(bytes);
-    // Lines and blanks as the reader sees them: a lone CR ends a line too, and only spaces,
-    // tabs and line ends are blank.
-    static const QRegularExpression kLineEnd(QStringLiteral("[\r\n]"));
-    static const QRegularExpression kNotBlank(QStringLiteral("[^ \t\r\n]"));
-    const qsizetype lineEnd = text.indexOf(kLineEnd);
-    const QString firstLine = text.left(lineEnd < 0 ? text.size() : lineEnd);
-    const QString rest = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
-    nothingToLose_ = !text.contains(kNotBlank) ||
-                     (!firstLine.contains(QLatin1Char(',')) && !rest.contains(kNotBlank));
+    const QStringView view(text);
+    const qsizetype lineEnd = FirstLineEnd(view);
+    const QStringView firstLine = view.left(lineEnd < 0 ? view.size() : lineEnd);
+    const QStringView rest = lineEnd < 0 ? QStringView() : view.mid(lineEnd + 1);
+    nothingToLose_ = AllBlank(view) || (!firstLine.contains(QLatin1Char(',')) && AllBlank(rest));
     reader_ = RecordReader(text);
 }
 
@@ -72,7 +91,7 @@ bool RecordFileLoad::NextRecord() {
 }
 
 QString RecordFileLoad::AtLine(const QString& description) const {
-    return QStringLiteral("%1 (line %2)").arg(description).arg(reader_.ItemLine());
+    return QStringLiteral("%1 (line %2)").arg(description, QString::number(reader_.ItemLine()));
 }
 
 void RecordFileLoad::Fail(const QString& description, bool nothingLeft) {

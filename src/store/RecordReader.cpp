@@ -81,13 +81,15 @@ RecordReader::Status RecordReader::Read(Item& item) {
 }
 
 int RecordReader::ItemLine() const {
-    int line = 1;
-    for (qsizetype i = 0; i < itemStart_; ++i) {
-        const QChar c = text_[i];
+    // Items only move forward, so the lines are counted on from where the last call stopped:
+    // a file of many damaged lines is not counted again from its start for each one.
+    for (; countedTo_ < itemStart_; ++countedTo_) {
+        const QChar c = text_[countedTo_];
         // CR LF counts once, at its LF; a lone CR counts by itself.
-        if (c == u'\n' || (c == u'\r' && (i + 1 >= text_.size() || text_[i + 1] != u'\n'))) {
-            ++line;
+        if (c == u'\n' ||
+            (c == u'\r' && (countedTo_ + 1 >= text_.size() || text_[countedTo_ + 1] != u'\n'))) {
+            ++linesBefore_;
         }
     }
-    return line;
+    return linesBefore_ + 1;
 }

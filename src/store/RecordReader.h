@@ -38,4 +38,7 @@ private:
     QString text_;
     qsizetype pos_ = 0;
     qsizetype itemStart_ = 0;
+    // The line ends in text_ before countedTo_, counted by ItemLine.
+    mutable qsizetype countedTo_ = 0;
+    mutable int linesBefore_ = 0;
 };

@@ -3,8 +3,10 @@
 namespace basStoreMessages {
 
 QString ReadErrorQuestion(const QString& path, const QString& description) {
-    return QStringLiteral("Error reading file ") + path + QStringLiteral("\r\n\r\nError: ") +
-           description + QStringLiteral("\r\n\r\nDo you want to continue reading this file?");
+    // One piece of text built at once: a damaged file answered Yes asks this for every item.
+    return QStringLiteral("Error reading file %1\r\n\r\nError: %2\r\n\r\nDo you want to continue "
+                          "reading this file?")
+        .arg(path, description);
 }
 
 QString SaveErrorMessage(const QString& what, const QString& path, const QString& description) {

@@ -40,19 +40,31 @@ bool SyncedFile::Save(const SaveSteps& steps, QString* error) {
     return true;
 }
 
+std::optional<SyncedFile::StoreWrite>
+SyncedFile::PlanStoreWrite(bool fileWhollyRead, bool changed,
+                           const std::function<QByteArray()>& content) {
+    if (!fileWhollyRead && !changed) {
+        return std::nullopt;
+    }
+    return StoreWrite{content(), !fileWhollyRead};
+}
+
 bool SyncedFile::SaveStore(bool& fileWhollyRead, bool& changed,
                            const std::function<void(const QByteArray& bytes)>& merge,
                            const std::function<QByteArray()>& content, bool& holdsContent,
                            QString* error) {
     holdsContent = false;
+    // Planned after the merge, which may find the file damaged.
+    std::optional<StoreWrite> plan;
     const bool saved = Save({merge,
                              [&]() -> std::optional<QByteArray> {
-                                 if (!fileWhollyRead && !changed) {
+                                 plan = PlanStoreWrite(fileWhollyRead, changed, content);
+                                 if (!plan) {
                                      return std::nullopt;
                                  }
-                                 return content();
+                                 return plan->bytes;
                              },
-                             [&] { return !fileWhollyRead; }},
+                             [&] { return plan && plan->keepBackup; }},
                             error);
     if (saved && (fileWhollyRead || changed)) {
         holdsContent = true;

@@ -36,11 +36,22 @@ public:
     // False with a short description in error when the lock or the write failed.
     bool Save(const SaveSteps& steps, QString* error);
 
-    // The save of a store, the same for every store: a file its last load did not read
-    // wholly is left alone while nothing changed, else kept as a backup before it is
-    // replaced. merge takes another process's bytes into the store (and may find the file
-    // damaged: fileWhollyRead false); content is what the store writes. On success
-    // holdsContent tells that the file now holds content(), and the flags are reset.
+    // What a store's save writes when the file holds what was last read or written here:
+    // nothing while a file its last load did not read wholly is unchanged (it is left as it
+    // is), else the store's content, over a backup of the old file when that was not read
+    // wholly.
+    struct StoreWrite {
+        QByteArray bytes;
+        bool keepBackup = false;
+    };
+    static std::optional<StoreWrite> PlanStoreWrite(bool fileWhollyRead, bool changed,
+                                                    const std::function<QByteArray()>& content);
+
+    // The save of a store, the same for every store (PlanStoreWrite): a file its last load did not
+    // read wholly is left alone while nothing changed, else kept as a backup before it is replaced.
+    // merge takes another process's bytes into the store (and may find the file damaged:
+    // fileWhollyRead false); content is what the store writes. On success holdsContent tells that
+    // the file now holds content(), and the flags are reset.
     bool SaveStore(bool& fileWhollyRead, bool& changed,
                    const std::function<void(const QByteArray& bytes)>& merge,
                    const std::function<QByteArray()>& content, bool& holdsContent, QString* error);

@@ -44,8 +44,16 @@ public:
     TypeStore(QString path, UserPrompts& prompts, TypeStoreKind<Record> kind)
         : path_(std::move(path)), file_(path_), prompts_(prompts), kind_(std::move(kind)) {}
 
+    // Reads the file: its bytes (RecordFileLoad::Open), then LoadBytes's reading.
     void Load();
+    // Load from the bytes a data file holds, or from a missing file (nothing), with no file
+    // read: the same questions, records and save afterwards.
+    void LoadBytes(const std::optional<QByteArray>& bytes);
     bool Save();
+    // What Save writes when no other process has changed the file since.
+    std::optional<SyncedFile::StoreWrite> PlannedWrite() const {
+        return SyncedFile::PlanStoreWrite(fileWhollyRead_, changed_, [this] { return Content(); });
+    }
     // Takes what another process stored since the last load or save, without writing. True
     // when the collection changed.
     bool Refresh();
@@ -63,6 +71,8 @@ private:
     bool HasSlot(qint32 id) const { return id >= 0 && id <= Count(); }
     // Reads the records of an opened file; false when the store filled up first.
     bool ReadRecords(RecordFileLoad& load, UserPrompts& prompts, QList<Record>& records) const;
+    // Fills the store from a load that opened its bytes, or from a missing file (not opened).
+    void LoadFrom(RecordFileLoad& load, bool opened);
     bool MergeFrom(const QByteArray& bytes);
     QByteArray Content() const;
     static bool SameContent(Record a, const Record& b) {
@@ -109,10 +119,23 @@ bool TypeStore<Record>::ReadRecords(RecordFileLoad& load, UserPrompts& prompts,
 }
 
 template <class Record> void TypeStore<Record>::Load() {
+    RecordFileLoad load(path_, prompts_);
+    const bool opened = load.Open();
+    LoadFrom(load, opened);
+}
+
+template <class Record> void TypeStore<Record>::LoadBytes(const std::optional<QByteArray>& bytes) {
+    RecordFileLoad load(path_, prompts_);
+    if (bytes) {
+        load.OpenBytes(*bytes);
+    }
+    LoadFrom(load, bytes.has_value());
+}
+
+template <class Record> void TypeStore<Record>::LoadFrom(RecordFileLoad& load, bool opened) {
     slots_ = QList<Record>(1);
     synced_ = QList<std::optional<Record>>(1);
-    RecordFileLoad load(path_, prompts_);
-    if (load.Open()) {
+    if (opened) {
         QList<Record> records;
         ReadRecords(load, prompts_, records);
         for (const Record& record : records) {

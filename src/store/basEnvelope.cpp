@@ -34,6 +34,10 @@ void basEnvelope::LoadEnvelopeTypes() {
     store_.Load();
 }
 
+void basEnvelope::LoadEnvelopeTypesFromBytes(const std::optional<QByteArray>& bytes) {
+    store_.LoadBytes(bytes);
+}
+
 bool basEnvelope::RefreshEnvelopeTypes() {
     return store_.Refresh();
 }

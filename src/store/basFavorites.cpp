@@ -54,10 +54,26 @@ void basFavorites::LoadFavorites() {
     if (loaded_) {
         return;
     }
+    RecordFileLoad load(path_, prompts_);
+    const bool opened = load.Open();
+    LoadFrom(load, opened);
+}
+
+void basFavorites::LoadFavoritesFromBytes(const std::optional<QByteArray>& bytes) {
+    if (loaded_) {
+        return;
+    }
+    RecordFileLoad load(path_, prompts_);
+    if (bytes) {
+        load.OpenBytes(*bytes);
+    }
+    LoadFrom(load, bytes.has_value());
+}
+
+void basFavorites::LoadFrom(RecordFileLoad& load, bool opened) {
     loaded_ = true;
     favorites_.clear();
-    RecordFileLoad load(path_, prompts_);
-    if (load.Open()) {
+    if (opened) {
         ReadAddresses(load, prompts_, favorites_);
     }
     // Adding one by one, each to its sorted place after its equals, is a stable sort.
@@ -116,6 +132,13 @@ QByteArray basFavorites::Content() const {
         writer.EndLine();
     }
     return writer.Bytes();
+}
+
+std::optional<SyncedFile::StoreWrite> basFavorites::PlannedWrite() const {
+    if (!loaded_) {
+        return std::nullopt;
+    }
+    return SyncedFile::PlanStoreWrite(fileWhollyRead_, changed_, [this] { return Content(); });
 }
 
 bool basFavorites::SaveFavorites() {

@@ -26,10 +26,16 @@ public:
     bool FavoritesLoaded() const { return loaded_; }
     // Reads the file on the first call of the run only; later calls do nothing.
     void LoadFavorites();
+    // The first load from the bytes a data file holds, or nothing for a missing file, with no
+    // file read (the file's own reading is LoadFavorites's).
+    void LoadFavoritesFromBytes(const std::optional<QByteArray>& bytes);
     // Writes the file if it was loaded in this run, else does nothing. A file that was not
     // read wholly is left as it was when nothing changed, else first kept as "<file>.bak".
     // False, after the save-error message, when writing failed.
     bool SaveFavorites();
+    // What SaveFavorites writes when no other process has changed the file since: nothing when
+    // it leaves the file as it is (or was never loaded).
+    std::optional<SyncedFile::StoreWrite> PlannedWrite() const;
     // Takes what another process stored since the last load or save, without writing; does
     // nothing before the first load. True when the list changed.
     bool RefreshFavorites();
@@ -47,6 +53,8 @@ public:
 private:
     // Reads the addresses of an opened file into addresses.
     void ReadAddresses(RecordFileLoad& load, UserPrompts& prompts, QStringList& addresses) const;
+    // The first load, from a load that opened its bytes or from a missing file (not opened).
+    void LoadFrom(RecordFileLoad& load, bool opened);
     bool MergeFrom(const QByteArray& bytes);
     void Insert(const QString& address);
     QByteArray Content() const;

@@ -59,6 +59,10 @@ void basLabel::LoadLabelTypes() {
     store_.Load();
 }
 
+void basLabel::LoadLabelTypesFromBytes(const std::optional<QByteArray>& bytes) {
+    store_.LoadBytes(bytes);
+}
+
 bool basLabel::SaveLabelTypes() {
     return store_.Save();
 }

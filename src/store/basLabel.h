@@ -19,10 +19,16 @@ public:
 
     // Empties the collection and reads the file; a missing file gives an empty collection.
     void LoadLabelTypes();
+    // The same from the bytes a data file holds, or nothing for a missing file, with no file
+    // read (the file's own reading is LoadLabelTypes's).
+    void LoadLabelTypesFromBytes(const std::optional<QByteArray>& bytes);
     // Writes the file. A file that the last load did not read wholly is left as it was when
     // nothing changed, else first kept as "<file>.bak". False, after the save-error message,
     // when writing failed; the old file is then whole.
     bool SaveLabelTypes();
+    // What SaveLabelTypes writes when no other process has changed the file since: nothing when
+    // it leaves the file as it is.
+    std::optional<SyncedFile::StoreWrite> PlannedWrite() const { return store_.PlannedWrite(); }
     // Takes what another process stored since the last load or save (a list run's next
     // start position, added types), without writing. True when the collection changed.
     bool RefreshLabelTypes();

@@ -2,17 +2,14 @@
 
 #include "core/UserPrompts.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
-// What every fuzz target shares: Qt's application object (the settings and data paths ask
-// it for the application name), one temporary folder per process, a prompt with a fixed
-// answer, and a check that turns a broken property into a crash libFuzzer keeps.
+// What every fuzz target shares: Qt's application object (the settings ask it for the
+// application name), a prompt with a fixed answer, and a check that turns a broken property
+// into a crash libFuzzer keeps. The targets read from memory: no files.
 namespace fuzz {
 
 inline void StartQt() {
@@ -24,34 +21,6 @@ inline void StartQt() {
     // Kept for the whole run and reachable, so the leak checker does not count it.
     static QCoreApplication* app = new QCoreApplication(argc, argv);
     (void)app;
-}
-
-// Created on first use, removed when the fuzzer exits normally.
-inline const QTemporaryDir& WorkFolder() {
-    static QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "fuzz: no temporary folder\n");
-        std::abort();
-    }
-    return dir;
-}
-
-inline QString WorkFile(const QString& name) {
-    return WorkFolder().filePath(name);
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "fuzz: cannot write %s\n", qPrintable(path));
-        std::abort();
-    }
-}
-
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Answers every question the same way and counts them.

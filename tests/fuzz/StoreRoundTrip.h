@@ -2,25 +2,30 @@
 
 #include "FuzzSupport.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QList>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
-// One input through one store. The first byte picks the answer to every read-error
-// question (odd: Yes, even: No), the rest is the data file. Checked beyond "no crash":
+// One input through one store, in memory: the store reads the bytes as its load reads a
+// file's (LoadBytes), and a save is judged by what it would write (PlannedWrite); the file
+// edge around them only reads and writes bytes. The first byte picks the answer to every
+// read-error question (odd: Yes, even: No), the rest is the data file. Checked beyond
+// "no crash":
 // - No ends the reading at the first failure: at most one question;
 // - a file that was not read wholly is left byte for byte as it was by a save of the
-//   unchanged store, and no backup appears; unless it held nothing a save could lose
+//   unchanged store, and no backup is made; unless it held nothing a save could lose
 //   (nothing was read, and nothing but blanks follows its first line): such a file is
 //   rewritten as an empty store, so that it is not asked about at every start;
-// - the collection read, saved into a fresh file and loaded again, is the same collection
+// - the collection read, saved into a new file and loaded again, is the same collection
 //   (Ops::Same: numbers compared in the form the file holds them), read without a question;
 // - saving that loaded store again writes the very same bytes.
 //
-// Ops: using Record, Store; Load(Store&); bool Save(Store&); QList<Record> Items(const Store&);
-// void Put(Store&, const QList<Record>&); bool Same(const Record&, const Record&).
+// Ops: using Record, Store; Load(Store&, const std::optional<QByteArray>& bytes);
+// std::optional<SyncedFile::StoreWrite> Planned(const Store&); QList<Record> Items(const
+// Store&); void Put(Store&, const QList<Record>&); bool Same(const Record&, const Record&).
 namespace fuzz {
 
 // Nothing but spaces, tabs and line breaks after the first line break.
@@ -47,49 +52,43 @@ template <class Ops> void StoreRoundTrip(const std::uint8_t* data, std::size_t s
     const int answer = (data[0] & 1) ? UserPrompts::kYes : UserPrompts::kNo;
     const QByteArray input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    const QString inputPath = WorkFile(QStringLiteral("input.dat"));
-    const QString copyPath = WorkFile(QStringLiteral("copy.dat"));
-    for (const QString& path : {inputPath, copyPath}) {
-        QFile::remove(path);
-        QFile::remove(path + QStringLiteral(".bak"));
-    }
-    WriteBytes(inputPath, input);
-
+    // The paths only name the files in messages: nothing is read or written.
     FixedPrompts prompts(answer);
-    typename Ops::Store original(inputPath, prompts);
-    Ops::Load(original);
+    typename Ops::Store original(QStringLiteral("input.dat"), prompts);
+    Ops::Load(original, input);
     const QList<typename Ops::Record> read = Ops::Items(original);
     if (answer == UserPrompts::kNo) {
         FUZZ_CHECK(prompts.questions <= 1);
     }
-    FUZZ_CHECK(Ops::Save(original));
     if (prompts.questions > 0) {
-        const QByteArray after = ReadBytes(inputPath);
-        if (after != input) {
+        const auto plan = Ops::Planned(original);
+        // A save writes only where the file would change.
+        if (plan && plan->bytes != input) {
             FUZZ_CHECK(read.isEmpty());
             FUZZ_CHECK(OnlyFirstLineHoldsText(input));
-            FUZZ_CHECK(after == QByteArray("\"2.1\"\r\n"));
+            FUZZ_CHECK(plan->bytes == QByteArray("\"2.1\"\r\n"));
+            FUZZ_CHECK(!plan->keepBackup);
         }
-        FUZZ_CHECK(!QFile::exists(inputPath + QStringLiteral(".bak")));
     }
 
     FixedPrompts copyPrompts(UserPrompts::kNo);
-    typename Ops::Store copy(copyPath, copyPrompts);
-    Ops::Load(copy); // no file yet: an empty collection that may be saved
+    typename Ops::Store copy(QStringLiteral("copy.dat"), copyPrompts);
+    Ops::Load(copy, std::nullopt); // no file yet: an empty collection that may be saved
     Ops::Put(copy, read);
-    FUZZ_CHECK(Ops::Save(copy));
-    const QByteArray written = ReadBytes(copyPath);
+    const auto copyPlan = Ops::Planned(copy);
+    FUZZ_CHECK(copyPlan && !copyPlan->keepBackup);
+    const QByteArray written = copyPlan->bytes;
 
-    typename Ops::Store reloaded(copyPath, copyPrompts);
-    Ops::Load(reloaded);
+    typename Ops::Store reloaded(QStringLiteral("copy.dat"), copyPrompts);
+    Ops::Load(reloaded, written);
     FUZZ_CHECK(copyPrompts.questions == 0 && copyPrompts.infos == 0);
     const QList<typename Ops::Record> back = Ops::Items(reloaded);
     FUZZ_CHECK(back.size() == read.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
         FUZZ_CHECK(Ops::Same(read[i], back[i]));
     }
-    FUZZ_CHECK(Ops::Save(reloaded));
-    FUZZ_CHECK(ReadBytes(copyPath) == written);
+    const auto again = Ops::Planned(reloaded);
+    FUZZ_CHECK(again && again->bytes == written);
 }
 
 } // namespace fuzz

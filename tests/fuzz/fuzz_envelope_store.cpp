@@ -1,4 +1,5 @@
-// The envelope data file through basEnvelope: see StoreRoundTrip.h for what is checked.
+// The envelope data file through basEnvelope from memory: see
+// StoreRoundTrip.h for what is checked.
 #include "StoreRoundTrip.h"
 #include "store/RecordNumbers.h"
 #include "store/basEnvelope.h"
@@ -13,8 +14,12 @@ bool SameNumber(float a, float b) {
 struct EnvelopeOps {
     using Record = EnvelopeType;
     using Store = basEnvelope;
-    static void Load(Store& store) { store.LoadEnvelopeTypes(); }
-    static bool Save(Store& store) { return store.SaveEnvelopeTypes(); }
+    static void Load(Store& store, const std::optional<QByteArray>& bytes) {
+        store.LoadEnvelopeTypesFromBytes(bytes);
+    }
+    static std::optional<SyncedFile::StoreWrite> Planned(const Store& store) {
+        return store.PlannedWrite();
+    }
     static QList<Record> Items(const Store& store) { return store.EnvelopeTypes().mid(1); }
     static void Put(Store& store, const QList<Record>& records) {
         for (Record record : records) {

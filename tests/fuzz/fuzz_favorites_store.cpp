@@ -1,4 +1,5 @@
-// The favorites data file through basFavorites: see StoreRoundTrip.h for what is checked.
+// The favorites data file through basFavorites from memory: see
+// StoreRoundTrip.h for what is checked.
 #include "StoreRoundTrip.h"
 #include "store/basFavorites.h"
 
@@ -7,8 +8,12 @@ namespace {
 struct FavoritesOps {
     using Record = QString;
     using Store = basFavorites;
-    static void Load(Store& store) { store.LoadFavorites(); }
-    static bool Save(Store& store) { return store.SaveFavorites(); }
+    static void Load(Store& store, const std::optional<QByteArray>& bytes) {
+        store.LoadFavoritesFromBytes(bytes);
+    }
+    static std::optional<SyncedFile::StoreWrite> Planned(const Store& store) {
+        return store.PlannedWrite();
+    }
     static QList<Record> Items(const Store& store) { return store.Favorites(); }
     static void Put(Store& store, const QList<Record>& records) { store.SetFavorites(records); }
     static bool Same(const Record& a, const Record& b) { return a == b; }

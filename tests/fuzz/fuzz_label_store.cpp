@@ -1,4 +1,5 @@
-// The label data file through basLabel: see StoreRoundTrip.h for what is checked.
+// The label data file through basLabel from memory: see
+// StoreRoundTrip.h for what is checked.
 #include "StoreRoundTrip.h"
 #include "store/RecordNumbers.h"
 #include "store/basLabel.h"
@@ -13,8 +14,12 @@ bool SameNumber(float a, float b) {
 struct LabelOps {
     using Record = LabelType;
     using Store = basLabel;
-    static void Load(Store& store) { store.LoadLabelTypes(); }
-    static bool Save(Store& store) { return store.SaveLabelTypes(); }
+    static void Load(Store& store, const std::optional<QByteArray>& bytes) {
+        store.LoadLabelTypesFromBytes(bytes);
+    }
+    static std::optional<SyncedFile::StoreWrite> Planned(const Store& store) {
+        return store.PlannedWrite();
+    }
     static QList<Record> Items(const Store& store) { return store.LabelTypes().mid(1); }
     static void Put(Store& store, const QList<Record>& records) {
         for (Record record : records) {

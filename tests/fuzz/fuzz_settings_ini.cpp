@@ -1,18 +1,19 @@
-// The settings file as the program reads it: ReadINI, ReadFontSpec and window placement
-// over whatever the file holds. Checked beyond "no crash":
+// The settings file as the program reads it, from memory: the bytes through IniFile::FromBytes
+// (what IniFile::Load does with a file's bytes), then ReadValue (ReadINI's reading),
+// ReadFontSpec and window placement over whatever they hold. Checked beyond "no crash":
 // - every value read is at most basINI::kMaxValueLength characters;
 // - a restored window has a state 0, 1 or 2 and, when normal, one move to a corner on the
 //   screen;
-// - WriteINI of a sample key then ReadINI gives the written value (one line, trimmed, cut
-//   to the longest value), and the write changes no other value read.
+// - SetValue of a sample key (WriteINI's change), saved with ToBytes (what IniFile::Save
+//   writes) and read back with FromBytes, gives the written value (one line, trimmed, cut to
+//   the longest value), and the write changes no other value read.
 #include "FuzzSupport.h"
 #include "settings/FontSpecSettings.h"
+#include "settings/IniFile.h"
 #include "settings/PlacedWindow.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QList>
 #include <QStringList>
 #include <cmath>
@@ -64,17 +65,17 @@ const QStringList& SampleKeys() {
     return keys;
 }
 
-ReadBack ReadEverything() {
+ReadBack ReadEverything(const IniFile& ini) {
     ReadBack back;
     for (const QString& key : SampleKeys()) {
-        back.values.append(basINI::ReadINI(key, QStringLiteral("-")));
+        back.values.append(basINI::ReadValue(ini, key, QStringLiteral("-")));
         FUZZ_CHECK(back.values.last().size() <= basINI::kMaxValueLength);
     }
-    back.font = basINI::ReadFontSpec(QStringLiteral("Envelope"));
+    back.font = basINI::ReadFontSpec(ini, QStringLiteral("Envelope"));
     FUZZ_CHECK(back.font.Name.size() <= basINI::kMaxValueLength);
 
     FuzzWindow window;
-    basINI::RestoreWindowPosition(window);
+    basINI::RestoreWindowPosition(ini, window);
     FUZZ_CHECK(window.state >= basINI::kStateNormal && window.state <= basINI::kStateMaximized);
     if (window.state == basINI::kStateNormal) {
         FUZZ_CHECK(window.moves == 1);
@@ -108,25 +109,20 @@ QString OnOneLineTrimmed(QString value) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartQt();
-    qputenv("APPDATA", fuzz::WorkFolder().path().toLocal8Bit());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QString settingsFile = basINI::SettingsFile();
-    static const bool folderMade = QDir().mkpath(QFileInfo(settingsFile).absolutePath());
-    FUZZ_CHECK(folderMade);
-
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    fuzz::WriteBytes(settingsFile, bytes);
-
-    const ReadBack before = ReadEverything();
+    IniFile ini = IniFile::FromBytes(bytes);
+    const ReadBack before = ReadEverything(ini);
 
     // The input itself, as text, is the value written.
     const QString value = QString::fromUtf8(bytes);
-    basINI::WriteINI(QStringLiteral("FuzzSample"), value);
+    basINI::SetValue(ini, QStringLiteral("FuzzSample"), value);
+    const IniFile saved = IniFile::FromBytes(ini.ToBytes());
     const QString expected = OnOneLineTrimmed(value);
-    const QString got = basINI::ReadINI(QStringLiteral("FuzzSample"), QStringLiteral("-"));
+    const QString got = basINI::ReadValue(saved, QStringLiteral("FuzzSample"), QStringLiteral("-"));
     if (expected.size() <= basINI::kMaxValueLength) {
         FUZZ_CHECK(got == expected);
     } else {
@@ -138,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(got == OnOneLineTrimmed(cut));
     }
 
-    ReadBack after = ReadEverything();
+    ReadBack after = ReadEverything(saved);
     after.values[SampleKeys().indexOf(QStringLiteral("FuzzSample"))] =
         before.values[SampleKeys().indexOf(QStringLiteral("FuzzSample"))];
     FUZZ_CHECK(after == before);

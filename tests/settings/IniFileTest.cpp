@@ -1,6 +1,9 @@
 #include "settings/IniFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -107,4 +110,72 @@ TEST(IniFileTest, LoneLineFeedsAndALastLineWithoutEndRead) {
     EXPECT_EQ(ini.Value(Text("S"), Text("A")), Text("1"));
     EXPECT_EQ(ini.Value(Text("S"), Text("B")), Text("2"));
     EXPECT_EQ(ini.ToText(), Text("[S]\r\nA=1\r\nB=2\r\n"));
+}
+
+// The file's bytes: Load reads what FromBytes reads (a byte-order mark dropped, Windows-1252
+// without one), and Save writes ToBytes, which reads back as the same lines.
+TEST(IniFileTest, LoadIsFromBytesAndSaveWritesToBytes) {
+    const QByteArray files[] = {
+        "[Plimbo]\r\nName=Ann\r\n",
+        "\xEF\xBB\xBF[Plimbo]\r\nName=Zo\xC3\xAB\r\n",
+        "[Plimbo]\nName=Zo\xEB\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF[Plimbo]\r\nName=twice\r\n",
+        "",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Plimbo.INI"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+
+        IniFile ini = IniFile::Load(path);
+        EXPECT_EQ(ini.ToText(), IniFile::FromBytes(bytes).ToText());
+        ini.SetValue(Text("Plimbo"), Text("Next"), Text("1"));
+        ASSERT_TRUE(ini.Save(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), ini.ToBytes());
+        EXPECT_EQ(IniFile::FromBytes(ini.ToBytes()).ToText(), ini.ToText());
+    }
+}
+
+// Each line is told to be a header, a key or neither when it is read or set: a set line
+// counts at once as what its text makes it, as it would when the file is read again.
+TEST(IniFileTest, ASetLineIsWhatItsTextMakesIt) {
+    struct Write {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Write writes[] = {
+        {"S", "A", "1"},
+        {"S", "[T]", "x"},
+        {"T", "B", "2"},
+        {"S", "; C", "3"},
+        {"S", "C", "4"},
+        {"U", "=D", "5"},
+        {"S", "A", "[V]"},
+        {"s", "a", "6"},
+        {"T", "B", "=7"},
+        {"[W]", "E", "8"},
+        // A key line that its new value makes a header, "[a=]".
+        {"S", "[a", "1"},
+        {"S", "[a", "]"},
+    };
+    const char* probes[][2] = {{"S", "A"},  {"S", "[T]"}, {"T", "B"},  {"S", "; C"},
+                               {"S", "C"},  {"T", "x"},   {"U", ""},   {"S", "[V]"},
+                               {"[W", "E"}, {"W", "E"},   {"S", "[a"}, {"a=", "x"}};
+    IniFile ini = IniFile::FromText(Text("[S]\r\nA=0\r\n"));
+    for (const Write& w : writes) {
+        ini.SetValue(Text(w.section), Text(w.key), Text(w.value));
+        const IniFile reread = IniFile::FromText(ini.ToText());
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(std::string(w.key) + " then " + probe[0] + "/" + probe[1]);
+            EXPECT_EQ(ini.Value(Text(probe[0]), Text(probe[1])),
+                      reread.Value(Text(probe[0]), Text(probe[1])));
+        }
+    }
 }
