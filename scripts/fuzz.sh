@@ -20,7 +20,7 @@ TARGETS=(${FUZZ_TARGETS:-fuzz_envelope_store fuzz_label_store fuzz_favorites_sto
 bash scripts/install-deps.sh >/dev/null
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DPLIMBO_FUZZ=ON \
   -DPLIMBO_BUILD_TESTS=OFF -DPLIMBO_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLIMBO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j"${PLIMBO_JOBS:-2}"
 
 # The targets read no files, but libFuzzer writes every new input into the corpus copy:
