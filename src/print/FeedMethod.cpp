@@ -28,6 +28,10 @@ const FeedPlacement kPlacements[kMethodCount] = {
 
 } // namespace
 
+QString NoPlacementMessage(int feedMethod) {
+    return QStringLiteral("The feed method %1 is not one of 0 to 11.").arg(feedMethod);
+}
+
 std::optional<FeedPlacement> PlacementOf(int feedMethod) {
     if (feedMethod < 0 || feedMethod >= kMethodCount) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "store/EnvelopeType.h"
 
 #include <QRectF>
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -37,6 +38,9 @@ struct PageOrigin {
 
 // The orientation and placement rules of a feed method; none outside 0 to 11.
 std::optional<FeedPlacement> PlacementOf(int feedMethod);
+
+// Why a feed method without a placement cannot print, for the window and the list runs alike.
+QString NoPlacementMessage(int feedMethod);
 
 // Where a block with offsets left and top (inches) starts on a page of pageWidth by
 // pageHeight twips, the envelope lying as placement says.

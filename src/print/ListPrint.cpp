@@ -128,8 +128,7 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                            const std::optional<QRectF>& printable) {
     const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state.FeedMethod);
     if (!placement) {
-        throw PrintError(QStringLiteral("The feed method ") + QString::number(state.FeedMethod) +
-                         QStringLiteral(" is not one of 0 to 11."));
+        throw PrintError(feed::NoPlacementMessage(state.FeedMethod));
     }
     const bool intelligentMail =
         state.PrintBarcode && state.Barcode.BarcodeKind == BarcodeSettings::kIntelligentMail;

@@ -138,9 +138,7 @@ std::optional<PrintJobs::Refusal> PrintJobs::EnvelopeRefusal() const {
     }
     if (!feed::PlacementOf(state_.FeedMethod)) {
         // Only a hand-edited settings file gets here; guessing a place would waste envelopes.
-        return Refusal{QStringLiteral("The feed method ") + QString::number(state_.FeedMethod) +
-                           QStringLiteral(" is not one of 0 to 11."),
-                       std::nullopt};
+        return Refusal{feed::NoPlacementMessage(state_.FeedMethod), std::nullopt};
     }
     return std::nullopt;
 }
