@@ -2,7 +2,7 @@
 # Installs what the program needs and is missing (not the test tools: scripts/test.sh
 # installs those), builds the program (only the program: the tests and the benchmarks are
 # scripts/test.sh's work) and starts it. Arguments go to the program.
-# A first build compiles about 90 files; later runs rebuild only what changed.
+# A first build compiles about 135 files; later runs rebuild only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh program
