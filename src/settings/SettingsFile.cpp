@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <atomic>
+#include <chrono>
 
 namespace basINI {
 
@@ -96,8 +98,13 @@ bool UpdateINI(const QString& key, const ValueChange& change, const QString& sec
     const QString path = FileOrSettingsFile(file);
     basGlobal::EnsurePrivateFolder(QFileInfo(path).absolutePath());
     // Without the lock (a folder that takes no new file, a holder hung past the wait) the
-    // write goes ahead as it did before there was one: settings are never held back.
-    const DataFileLock lock(path);
+    // write goes ahead as it did before there was one: settings are never held back. A
+    // holder that hangs costs one wait, not one a key: after a wait in vain the next writes
+    // only try, until the lock is taken again.
+    static std::atomic<bool> lastWaitInVain{false};
+    const DataFileLock lock(path, lastWaitInVain ? std::chrono::milliseconds(0)
+                                                 : DataFileLock::DefaultWait());
+    lastWaitInVain = !lock.Locked();
     IniFile ini = IniFile::Load(path);
     const QString inSection = SectionOrTitle(section);
     std::optional<QString> stored = ini.Value(inSection, key);

@@ -1,10 +1,12 @@
 #include "settings/SettingsFile.h"
 
 #include "SettingsFixture.h"
+#include "core/DataFileLock.h"
 #include "support/UnprivilegedRerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
@@ -208,4 +210,32 @@ TEST_F(SettingsFixture, WriteWhereNoFolderCanBeMadeIsSilent) {
     WriteINI(Text("CurrTab"), qint16(3));
     EXPECT_FALSE(QFileInfo::exists(Path()));
     EXPECT_EQ(ReadINI(Text("CurrTab"), Text("1")), Text("1"));
+}
+
+// Another Plimbo that holds the settings file's lock and hangs costs one wait, not one a key
+// (the window's unload writes its keys one by one); once the lock is free, writes take it again.
+TEST_F(SettingsFixture, AHungLockHolderCostsOneWaitNotOneAKey) {
+    WriteRaw("[Plimbo]\r\nCurrTab=1\r\n");
+    WriteINI(Text("Before"), Text("-")); // takes the lock: whatever came before is forgotten
+    const DataFileLock::WaitForTest wait(std::chrono::milliseconds(1000));
+    {
+        const DataFileLock held(Path());
+        ASSERT_TRUE(held.Locked());
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 5; ++i) {
+            WriteINI(QStringLiteral("Key%1").arg(i), QString::number(i));
+        }
+        EXPECT_GE(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), 3000); // a wait a key would take 5 s
+    }
+    WriteINI(Text("After"), Text("x"));
+    EXPECT_EQ(ReadINI(Text("Key4"), {}), Text("4"));
+    EXPECT_EQ(ReadINI(Text("After"), {}), Text("x"));
+    // The lock was taken again, so a holder that hangs later gets its full wait once more.
+    const DataFileLock held(Path());
+    QElapsedTimer timer;
+    timer.start();
+    WriteINI(Text("Later"), Text("y"));
+    EXPECT_GE(timer.elapsed(), 1000);
 }
