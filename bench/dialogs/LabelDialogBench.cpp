@@ -63,14 +63,3 @@ BENCHMARK_CAPTURE(BM_OpenLabelDialog, Cold, true)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_OpenLabelDialog, Again, false)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -74,14 +74,3 @@ BENCHMARK_CAPTURE(BM_OpenConfirmation, Envelope, false)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_OpenConfirmation, Labels1000Sheets, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
