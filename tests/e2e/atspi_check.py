@@ -7,6 +7,7 @@ same way. Usage: atspi_check.py PID. Exit 0 passed, 1 failed."""
 
 import sys
 import time
+import traceback
 import warnings
 
 import gi
@@ -81,6 +82,15 @@ def walk(node, nodes, depth=0):
         walk(node.get_child_at_index(i), nodes, depth + 1)
 
 
+def walked(frame):
+    """Every node under frame with its role read, or None when one vanished meanwhile."""
+    nodes = []
+    walk(frame, nodes)
+    for node in nodes:
+        node.get_role()
+    return nodes
+
+
 def states(node):
     return node.get_state_set()
 
@@ -144,10 +154,9 @@ def check_confirmation(app, nodes):
             print("confirmation picture: %s" % description)
     if not press_button(found, "No", " in the confirmation"):
         return
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline and dialog_window(app) is not None:
-        time.sleep(0.1)
-    if dialog_window(app) is not None:
+    # A closing dialog can vanish between listing the windows and asking one its role: the
+    # bus then answers "No such object path", which wait_for takes as "not yet".
+    if not wait_for(lambda: dialog_window(app) is None, 10):
         fail("the confirmation stayed open after No")
 
 
@@ -184,6 +193,12 @@ def main():
 
     check_confirmation(app, nodes)
 
+    # Walked again: while the confirmation was open, controls of the window (a combo box's
+    # items) may have been made anew, and the old ones are gone from the bus.
+    nodes = wait_for(lambda: walked(frame), 10)
+    if not nodes:
+        fail("the window could not be walked after the confirmation")
+        return
     lists = [n for n in nodes if n.get_role() == Atspi.Role.PAGE_TAB_LIST]
     if len(lists) != 1:
         fail("%d page tab lists" % len(lists))
@@ -209,5 +224,7 @@ if __name__ == "__main__":
     try:
         main()
     except GLib.Error as error:
+        # Where it happened, so that a failure seen once on a loaded machine can be placed.
+        traceback.print_exc()
         fail("accessibility bus error: %s" % error.message)
     sys.exit(1 if failures else 0)
