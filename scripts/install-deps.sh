@@ -32,6 +32,8 @@ TEST_PACKAGES=(
   weston
   # what a screen reader sees, through a private D-Bus session and AT-SPI
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 procps
+  # what a screen reader says: Orca and a speech server
+  orca speech-dispatcher
   # hardening: clang with sanitizers and libFuzzer
   clang-14 libclang-rt-14-dev
 )

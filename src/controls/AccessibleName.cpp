@@ -1,6 +1,7 @@
 #include "AccessibleName.h"
 
 #include "ComboBoxAccessible.h"
+#include "LineEditAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -21,6 +22,7 @@ void NameScrollBars(QAbstractScrollArea* area, const QString& name) {
 } // namespace
 
 void SetAccessibleName(QWidget* control, const QString& name) {
+    LineEditAccessible::Install();
     control->setAccessibleName(name);
     QWidget* inner = control->focusProxy();
     if (inner) {

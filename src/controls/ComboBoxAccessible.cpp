@@ -4,25 +4,132 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QPointer>
+#include <algorithm>
 #include <mutex>
 
 namespace {
 
-class NamedComboBox : public QAccessibleWidget {
+// The chosen entry as a child of its list, made anew at each choice: a screen reader says
+// an entry when it takes the focus, and only when that is a new one.
+class ChosenEntry : public QAccessibleInterface {
+public:
+    ChosenEntry(QComboBox* combo, QAccessibleInterface* list, const QString& text)
+        : combo_(combo), list_(list), text_(text) {}
+
+    bool isValid() const override { return combo_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_->window(); }
+    QAccessibleInterface* parent() const override { return list_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return list_->rect(); }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!combo_) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.selected = true;
+        s.focusable = true;
+        s.focused = combo_->hasFocus();
+        return s;
+    }
+
+private:
+    QPointer<QComboBox> combo_;
+    QAccessibleInterface* list_;
+    QString text_;
+};
+
+class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    ~NamedComboBox() override {
+        if (chosen_) {
+            QAccessible::deleteAccessibleInterface(chosen_);
+        }
+    }
 
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 
-    // The list of entries, as Qt's own drop-down list shows it.
-    int childCount() const override { return 1; }
+    // The list of entries, as Qt's own drop-down list shows it; then the chosen entry once
+    // a choice was made.
+    int childCount() const override { return chosen_ ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(Combo()->view());
+        }
+        return index == 1 && chosen_ ? QAccessible::accessibleInterface(chosen_) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == Combo()->view() ? 0 : -1;
+        if (!child) {
+            return -1;
+        }
+        if (child->object() == Combo()->view()) {
+            return 0;
+        }
+        return chosen_ && child == QAccessible::accessibleInterface(chosen_) ? 1 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    // Says the new choice to a screen reader, as the list's new active descendant.
+    void Chose() {
+        if (chosen_) {
+            QAccessible::deleteAccessibleInterface(chosen_);
+        }
+        chosen_ = QAccessible::registerAccessibleInterface(
+            new ChosenEntry(Combo(), this, Combo()->currentText()));
+        // Qt passes no active-descendant change on to the bus: the entry takes the focus
+        // instead, as far as a screen reader can tell; the list keeps it.
+        if (Combo()->hasFocus() && !Combo()->view()->isVisible()) {
+            QAccessibleEvent event(QAccessible::accessibleInterface(chosen_), QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The chosen entry as text, read only: what a screen reader says after the list's name.
+    QString text(int startOffset, int endOffset) const override {
+        const QString shown = Combo()->currentText();
+        startOffset = std::clamp(startOffset, 0, int(shown.size()));
+        endOffset = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, 0, int(shown.size()));
+        return startOffset >= endOffset ? QString()
+                                        : shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Combo()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        *startOffset = offset < 0 || offset > count ? -1 : 0;
+        *endOffset = offset < 0 || offset > count ? -1 : count;
+        return {};
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
@@ -52,6 +159,9 @@ public:
         }
         QAccessibleWidget::doAction(name);
     }
+
+private:
+    QAccessible::Id chosen_ = 0;
 };
 
 QAccessibleInterface* Factory(const QString& key, QObject* object) {
@@ -77,6 +187,21 @@ void Adopt(QComboBox* combo) {
     if (made && !dynamic_cast<NamedComboBox*>(made)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
+    // Once for each list (a lambda cannot be a unique connection).
+    static const char* const kConnected = "plimboChoiceSaid";
+    if (combo->property(kConnected).toBool()) {
+        return;
+    }
+    combo->setProperty(kConnected, true);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+        if (!QAccessible::isActive()) {
+            return;
+        }
+        if (auto* named =
+                dynamic_cast<NamedComboBox*>(QAccessible::queryAccessibleInterface(combo))) {
+            named->Chose();
+        }
+    });
 }
 
 } // namespace ComboBoxAccessible
