@@ -103,16 +103,18 @@ done
   fail "the speech server did not start: $(tail -3 "$WORK/speech.log")"
 
 # The launcher names its process "orca" and looks for, or replaces, other processes of
-# that name: this copy uses a name of its own. Its debug log is written line by line, so
-# that what it said can be read while it runs.
-sed -e "s/setProcessName('orca')/setProcessName('plimbo-orca')/" \
-  -e "s/-x orca'/-x plimbo-orca'/" \
+# that name: this copy uses a name of this run's own (at most 15 characters, the kernel's
+# limit). Its debug log is written line by line, so that what it said can be read while it
+# runs.
+ORCA_NAME="plimbo-orca$(($$ % 9000 + 1000))"
+sed -e "s/setProcessName('orca')/setProcessName('$ORCA_NAME')/" \
+  -e "s/-x orca'/-x $ORCA_NAME'/" \
   -e "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" \
-  "$ORCA_LAUNCHER" >"$WORK/plimbo-orca"
-[ "$(grep -c "plimbo-orca'\|buffering=1" "$WORK/plimbo-orca")" -ge 3 ] ||
+  "$ORCA_LAUNCHER" >"$WORK/$ORCA_NAME"
+[ "$(grep -c "$ORCA_NAME'\\|buffering=1" "$WORK/$ORCA_NAME")" -ge 3 ] ||
   fail "the screen reader's launcher has changed: its name or its log could not be set"
 mkdir -p "$WORK/orca-preferences"
-/usr/bin/python3 "$WORK/plimbo-orca" --disable braille --user-prefs "$WORK/orca-preferences" \
+/usr/bin/python3 "$WORK/$ORCA_NAME" --disable braille --user-prefs "$WORK/orca-preferences" \
   --debug-file "$WORK/orca.debug" >"$WORK/orca.log" 2>&1 &
 ORCA_PID=$!
 for _ in $(seq 150); do

@@ -4,6 +4,7 @@
 #include "PageFocus.h"
 #include "QtWindowPlacement.h"
 #include "TwipsLayout.h"
+#include "controls/MenuButton.h"
 #include "controls/Tab95Surface.h"
 #include "controls/ZEPCheckBox.h"
 #include "controls/ZEPMultiLineBox.h"
@@ -27,12 +28,14 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <exception>
 
@@ -492,5 +495,15 @@ void frmMain::ShowPopup(QMenu& menu, QWidget* button) {
     Q_EMIT PopupAboutToShow(&menu);
     // The menu's top-left corner at the button's top-right corner.
     const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
+    if (MenuButton::PressedFromKeyboard(button)) {
+        // Opened from the keyboard, it starts on its first entry, as a menu bar's menus do;
+        // a screen reader then says the entry.
+        QTimer::singleShot(0, &menu, [&menu] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(&menu, &down);
+        });
+    }
+    MenuButton::SetMenuOpen(button, true);
     menu.exec(corner);
+    MenuButton::SetMenuOpen(button, false);
 }

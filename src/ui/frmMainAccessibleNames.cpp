@@ -3,6 +3,7 @@
 // pages; they never follow a control's value (a list is not named after its entry).
 #include "FeedPictures.h"
 #include "controls/AccessibleName.h"
+#include "controls/MenuButton.h"
 #include "controls/ZEPCheckBox.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "controls/ZEPTextBox.h"
@@ -58,6 +59,11 @@ void frmMain::NameControls() {
     };
     for (const auto& entry : names) {
         SetAccessibleName(entry.control, QString::fromUtf8(entry.name));
+    }
+    // The buttons whose captions end in ">>" open a menu.
+    for (QPushButton* button :
+         {cmdReturnAddressFavorites, cmdDeliveryAddressFavorites, cmdLabelFavorites, cmdHelp}) {
+        MenuButton::Mark(button);
     }
     // The picture buttons say what their pictures show.
     for (int i = 0; i < optFace.size(); ++i) {

@@ -17,6 +17,13 @@ STEPS = [
      ["Envelope Type combo box", "No. 10"], []),
     ("the next envelope type, by arrow", ["Down"], ["Com10"], ["No. 10"]),
     ("the envelope type before it, by arrow", ["Up"], ["No. 10"], ["Com10"]),
+    # Buttons that open a menu say so (Orca 43 hears no has-popup state from Qt 6.4, but
+    # collapsed and expanded), and a menu opened from the keyboard says its first entry.
+    ("Return Address, reached by its access key", ["alt+r"], ["Return Address text"], []),
+    ("the favorites button after it", ["Tab"],
+     ["Return address favorites collapsed push button"], []),
+    ("its menu, opened with Space", ["space"], ["Add to Favorites"], []),
+    ("the menu closed with Escape", ["Escape"], ["Return address favorites"], []),
     # Number boxes are read whole.
     ("the Labels page", ["ctrl+Tab"], ["Label address"], []),
     ("Number to print, reached by its access key", ["alt+n"],
