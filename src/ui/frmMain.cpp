@@ -460,14 +460,30 @@ void frmMain::FillPrinterSources() {
     sourcesPrinter_ = printer;
 }
 
+namespace {
+
+// Tab reaches the chosen button of a group, as Qt arranges when the user clicks; a choice
+// made by the program must do the same, or Tab would skip the group (or go to a hidden one).
+void KeepTabOnChosen(const QList<QToolButton*>& group) {
+    for (QToolButton* button : group) {
+        button->setFocusPolicy(button->isChecked()
+                                   ? Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus)
+                                   : Qt::FocusPolicy(button->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+} // namespace
+
 void frmMain::FeedMethodClick(int index) {
     state_.FeedMethod = qint16(index);
     optFeedMethod[index]->setChecked(true);
+    KeepTabOnChosen(optFeedMethod);
 }
 
 void frmMain::FaceClick(int index) {
     state_.FaceSelection = qint16(index);
     optFace[index]->setChecked(true);
+    KeepTabOnChosen(optFace);
     const bool faceUp = index == 0;
     for (int i = 0; i < 12; ++i) {
         optFeedMethod[i]->setVisible(faceUp == (i < 6));

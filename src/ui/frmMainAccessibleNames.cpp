@@ -4,12 +4,14 @@
 #include "FeedPictures.h"
 #include "controls/AccessibleName.h"
 #include "controls/MenuButton.h"
+#include "controls/RadioChoiceAccessible.h"
 #include "controls/ZEPCheckBox.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "controls/ZEPTextBox.h"
 #include "frmMain.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -71,5 +73,18 @@ void frmMain::NameControls() {
     }
     for (int i = 0; i < optFeedMethod.size(); ++i) {
         SetAccessibleName(optFeedMethod[i], FeedPictures::FeedMethodDescription(i));
+    }
+    // The pictures and the orientation are option buttons, labelled by their group's
+    // caption rather than by the frame around them.
+    for (QAbstractButton* face : optFace) {
+        RadioChoiceAccessible::Adopt(face, nullptr);
+    }
+    auto* feedCaption = findChild<QLabel*>(QStringLiteral("Label11"));
+    for (QAbstractButton* feed : optFeedMethod) {
+        RadioChoiceAccessible::Adopt(feed, feedCaption);
+    }
+    auto* orientationCaption = findChild<QLabel*>(QStringLiteral("Label8"));
+    for (QAbstractButton* orientation : optLabelOrientation) {
+        RadioChoiceAccessible::Adopt(orientation, orientationCaption);
     }
 }

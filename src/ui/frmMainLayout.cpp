@@ -3,6 +3,7 @@
 #include "FeedPictures.h"
 #include "FocusCaption.h"
 #include "TwipsLayout.h"
+#include "controls/SideBySideArrows.h"
 #include "controls/Tab95Surface.h"
 #include "controls/ZEPCheckBox.h"
 #include "controls/ZEPMultiLineBox.h"
@@ -229,6 +230,9 @@ void frmMain::BuildOptionsPage(QWidget* page) {
     twips.PlaceBefore(optLabelOrientation[0], 1170, 990, 2070);
     twips.PlaceAt(optLabelOrientation[1], 2070, 990);
     optLabelOrientation[1]->setChecked(true); // the default; the saved state replaces it
+    for (QRadioButton* orientation : optLabelOrientation) {
+        SideBySideArrows::Install(orientation);
+    }
 
     auto* picEnvelopes = Named(new QGroupBox(QStringLiteral("Envelopes"), page), "picEnvelopes");
     twips.Place(picEnvelopes, 180, 1710, 5865, 2595);

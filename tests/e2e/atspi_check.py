@@ -32,7 +32,7 @@ EXPECTED = [
     (Atspi.Role.PUSH_BUTTON, "Return address favorites"),
     (Atspi.Role.PUSH_BUTTON, "Delivery address font"),
     (Atspi.Role.COMBO_BOX, "Envelope printer"),
-    (Atspi.Role.CHECK_BOX, "Feed upright at the left, face up"),
+    (Atspi.Role.RADIO_BUTTON, "Feed upright at the left, face up"),
     (Atspi.Role.PAGE_TAB, "Options"),
 ]
 

@@ -30,6 +30,24 @@ STEPS = [
      ["Number to print text. 1"], []),
     ("25 typed, left and entered again", ["2", "5", "shift+Tab", "Tab"],
      ["Number to print text. 25"], ["2 selected", "text. 2."]),
+    # Option buttons: the orientation, labelled by its caption, moved by Up and Down; the
+    # face and feed pictures as radio buttons with their own names, in the Tab order.
+    ("the Options page", ["ctrl+Tab"], [], []),
+    ("the label printer, reached by its access key", ["alt+p"], ["combo box"], []),
+    ("the orientation after it", ["Tab"], ["Orientation: Portrait", "radio button"],
+     ["Labels"]),
+    ("the other orientation, by Down", ["Down"], ["Landscape"], ["Portrait"]),
+    ("back, by Up", ["Up"], ["Portrait"], ["Landscape"]),
+    ("the face pictures, reached by their caption's access key", ["alt+f"],
+     ["Face up", "radio button"], ["check box"]),
+    ("face down, by arrow", ["Down"], ["Face down"], ["not checked", "check box"]),
+    ("the feed pictures after them", ["Tab"],
+     ["Feed method", "Feed upright at the left, face down", "radio button"], ["check box"]),
+    ("back to the face pictures", ["shift+Tab"], ["Face down"], []),
+    ("face up again, by arrow", ["Up"], ["Face up"], []),
+    ("the feed pictures again", ["Tab"], ["Feed upright at the left, face up", "radio button"],
+     []),
+    ("the control after the pictures", ["Tab"], ["Close"], []),
 ]
 
 # A line of Orca's debug log: SPEECH OUTPUT: 'what is said'{'established': False}

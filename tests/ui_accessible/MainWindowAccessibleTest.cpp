@@ -96,12 +96,12 @@ TEST_F(MainWindowAccessibleTest, EveryControlHasANameOfItsOwn) {
         {QAccessible::PushButton, "Help"},
         {QAccessible::PushButton, "Barcode options"},
         {QAccessible::CheckBox, "Print return address"},
-        {QAccessible::CheckBox, "Face up"},
-        {QAccessible::CheckBox, "Face down"},
-        {QAccessible::CheckBox, "Feed upright at the left, face up"},
-        {QAccessible::CheckBox, "Feed wide in the middle, face up"},
-        {QAccessible::CheckBox, "Feed upright at the right, face down"},
-        {QAccessible::CheckBox, "Feed wide at the right, face down"},
+        {QAccessible::RadioButton, "Face up"},
+        {QAccessible::RadioButton, "Face down"},
+        {QAccessible::RadioButton, "Feed upright at the left, face up"},
+        {QAccessible::RadioButton, "Feed wide in the middle, face up"},
+        {QAccessible::RadioButton, "Feed upright at the right, face down"},
+        {QAccessible::RadioButton, "Feed wide at the right, face down"},
         {QAccessible::ComboBox, "Envelope Type"},
         {QAccessible::ComboBox, "Label Type"},
         {QAccessible::ComboBox, "Envelope printer"},
@@ -135,6 +135,68 @@ TEST_F(MainWindowAccessibleTest, NamesStayWhenTheValuesChange) {
     QAccessibleInterface* printer = Find(after, QAccessible::ComboBox, "Envelope printer");
     ASSERT_NE(printer, nullptr);
     EXPECT_EQ(printer->text(QAccessible::Value), QStringLiteral("Save as PDF"));
+}
+
+// What a screen reader reads beyond the names: the chosen entry as a list's text, a number
+// box's text as one attribute run, the pictures as option buttons labelled by their group's
+// caption, and the buttons that open a menu.
+TEST_F(MainWindowAccessibleTest, ValuesStatesAndCaptionsAScreenReaderReads) {
+    frmMain& w = Open();
+    w.show();
+    const QList<AccessibleNode> nodes = WalkAccessible(&w);
+
+    QAccessibleInterface* types = Find(nodes, QAccessible::ComboBox, "Envelope Type");
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(types->textInterface(), nullptr);
+    const QString chosen = w.cboEnvelopeTypes->currentText();
+    EXPECT_EQ(types->textInterface()->text(0, -1), chosen);
+    EXPECT_EQ(types->textInterface()->characterCount(), chosen.size());
+
+    w.txtNbrPrint->findChild<QLineEdit*>()->setText(QStringLiteral("4.125"));
+    QAccessibleInterface* number = Find(nodes, QAccessible::EditableText, "Number to print");
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(number->textInterface(), nullptr);
+    for (int offset : {0, 2, 4, 5}) {
+        int start = -1;
+        int end = -1;
+        number->textInterface()->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 5) << offset;
+    }
+    EXPECT_EQ(number->textInterface()->text(0, -1), QStringLiteral("4.125"));
+
+    const struct {
+        const char* name;
+        const char* caption; // the group's caption a screen reader says first, or none
+    } options[] = {
+        {"Portrait", "Orientation:"},
+        {"Face up", nullptr},
+        {"Feed upright at the left, face up", "F&eed method:"},
+    };
+    for (const auto& option : options) {
+        QAccessibleInterface* button =
+            Find(nodes, QAccessible::RadioButton, QString::fromUtf8(option.name));
+        ASSERT_NE(button, nullptr) << option.name;
+        EXPECT_TRUE(button->state().checkable) << option.name;
+        const auto labels = button->relations(QAccessible::Label);
+        if (option.caption) {
+            ASSERT_EQ(labels.size(), 1) << option.name;
+            EXPECT_EQ(labels.first().first->object()->property("text").toString(),
+                      QString::fromUtf8(option.caption));
+        } else {
+            EXPECT_TRUE(labels.isEmpty()) << option.name;
+        }
+    }
+    EXPECT_TRUE(Find(nodes, QAccessible::RadioButton, "Face up")->state().checked);
+    EXPECT_FALSE(Find(nodes, QAccessible::RadioButton, "Face down")->state().checked);
+
+    for (const char* name : {"Return address favorites", "Help"}) {
+        QAccessibleInterface* button = Find(nodes, QAccessible::PushButton, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->state().hasPopup) << name;
+        EXPECT_TRUE(button->state().collapsed) << name;
+    }
+    EXPECT_FALSE(Find(nodes, QAccessible::PushButton, "Return address font")->state().hasPopup);
 }
 
 TEST_F(MainWindowAccessibleTest, TabStripIsAPageTabListOfThePages) {
