@@ -7,110 +7,120 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWindow>
+#include <algorithm>
 #include <mutex>
 
 namespace {
 
-class PageTabList;
-
-// One drawn tab (number n, 1..count) as a page tab.
-class PageTab : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    PageTab(Tab95Surface* surface, QAccessibleInterface* list, int n)
-        : surface_(surface), list_(list), n_(n) {}
-
-    bool isValid() const override { return surface_ && n_ <= surface_->Tabs().size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return list_->window(); }
-    QAccessibleInterface* parent() const override { return list_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) {
-            return {};
+// The pages of the strip: the plain widgets placed on it, in the order of their tabs.
+QList<QWidget*> PagesOf(const QWidget* surface) {
+    QList<QWidget*> pages;
+    for (QWidget* placed : static_cast<const Tab95Surface*>(surface)->PlacedWidgets()) {
+        if (QLatin1String(placed->metaObject()->className()) == QLatin1String("QWidget")) {
+            pages.append(placed);
         }
-        return surface_->Tabs()[n_ - 1].caption;
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) {
-            return {};
+    return pages;
+}
+
+Tab95Surface* SurfaceOf(const QWidget* page) {
+    return qobject_cast<Tab95Surface*>(page->parentWidget());
+}
+
+// A page of the strip is its page tab, as in other toolkits' notebooks: named by its
+// caption, selected when shown, pressed to show it; the page's controls are its children,
+// so a screen reader says "Labels page tab" when the focus moves into the page. A covered
+// page is hidden, so its controls are not showing; the tab itself always is.
+class Page : public QAccessibleWidget {
+public:
+    explicit Page(QWidget* page) : QAccessibleWidget(page, QAccessible::PageTab) {}
+
+    int Number() const {
+        Tab95Surface* surface = SurfaceOf(widget());
+        return surface ? int(PagesOf(surface).indexOf(widget())) + 1 : 0;
+    }
+
+    QAccessibleInterface* parent() const override {
+        Tab95Surface* surface = SurfaceOf(widget());
+        QAccessibleInterface* strip =
+            surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
+        return strip ? strip->child(0) : QAccessibleWidget::parent();
+    }
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        Tab95Surface* surface = SurfaceOf(widget());
+        const int n = Number();
+        if (t == QAccessible::Name && own.isEmpty() && surface && n >= 1 &&
+            n <= surface->Tabs().size()) {
+            return surface->Tabs()[n - 1].caption;
         }
-        const QRect local = surface_->Tabs()[n_ - 1].rect;
-        return QRect(surface_->mapToGlobal(local.topLeft()), local.size());
+        return own;
+    }
+    // Where its tab is drawn on the strip.
+    QRect rect() const override {
+        Tab95Surface* surface = SurfaceOf(widget());
+        const int n = Number();
+        if (!surface || n < 1 || n > surface->Tabs().size()) {
+            return QAccessibleWidget::rect();
+        }
+        const QRect local = surface->Tabs()[n - 1].rect;
+        return QRect(surface->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
+        QAccessible::State s = QAccessibleWidget::state();
+        Tab95Surface* surface = SurfaceOf(widget());
+        if (!surface) {
             return s;
         }
         s.selectable = true;
-        s.selected = surface_->CurrentTab() == n_;
-        s.invisible = !surface_->isVisible();
-        s.disabled = !surface_->isEnabled();
+        s.selected = surface->CurrentTab() == Number();
+        s.invisible = !surface->isVisible();
+        s.offscreen = false;
+        s.disabled = !surface->isEnabled();
+        s.focusable = false;
         return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (name == pressAction() && isValid() && surface_->isEnabled()) {
-            surface_->PressTab(n_);
+        Tab95Surface* surface = SurfaceOf(widget());
+        if (name == pressAction() && surface && surface->isEnabled()) {
+            surface->PressTab(Number());
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QPointer<Tab95Surface> surface_;
-    QAccessibleInterface* list_;
-    int n_;
 };
 
-// The row of tabs: a page tab list whose children are the drawn tabs.
+// The row of tabs: a page tab list whose children are the pages.
 class PageTabList : public QAccessibleInterface {
 public:
     PageTabList(Tab95Surface* surface, QAccessibleInterface* pane)
         : surface_(surface), pane_(pane) {}
-    ~PageTabList() override {
-        for (QAccessible::Id id : std::as_const(tabs_)) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
 
     bool isValid() const override { return surface_ != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return pane_->window(); }
     QAccessibleInterface* parent() const override { return pane_; }
-    int childCount() const override { return surface_ ? int(surface_->Tabs().size()) : 0; }
+    int childCount() const override {
+        return surface_ ? int(std::min(PagesOf(surface_).size(), surface_->Tabs().size())) : 0;
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
             return nullptr;
         }
-        while (tabs_.size() <= index) {
-            auto* tab = new PageTab(surface_, const_cast<PageTabList*>(this), tabs_.size() + 1);
-            tabs_.append(QAccessible::registerAccessibleInterface(tab));
-        }
-        return QAccessible::accessibleInterface(tabs_[index]);
+        return QAccessible::queryAccessibleInterface(PagesOf(surface_).at(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < tabs_.size(); ++i) {
-            if (QAccessible::accessibleInterface(tabs_[i]) == child) {
-                return i;
-            }
+        if (!child || !surface_) {
+            return -1;
         }
-        return -1;
+        const int index = int(PagesOf(surface_).indexOf(child->object()));
+        return index < childCount() ? index : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < childCount(); ++i) {
             QAccessibleInterface* tab = child(i);
-            if (tab->rect().contains(x, y)) {
+            if (tab && tab->rect().contains(x, y)) {
                 return tab;
             }
         }
@@ -142,10 +152,9 @@ public:
 private:
     QPointer<Tab95Surface> surface_;
     QAccessibleInterface* pane_;
-    mutable QList<QAccessible::Id> tabs_;
 };
 
-// The surface: the tab row first, then the pages it holds.
+// The surface: the tab row, which holds the pages, then anything else on it.
 class Strip : public QAccessibleWidget {
 public:
     explicit Strip(Tab95Surface* surface) : QAccessibleWidget(surface, QAccessible::Pane) {}
@@ -155,25 +164,37 @@ public:
         }
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override { return int(Others().size()) + 1; }
     QAccessibleInterface* child(int index) const override {
         if (index == 0) {
             return List();
         }
-        return QAccessibleWidget::child(index - 1);
+        const QList<QWidget*> others = Others();
+        return index >= 1 && index <= others.size()
+                   ? QAccessible::queryAccessibleInterface(others.at(index - 1))
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) {
+            return -1;
+        }
         if (child == List()) {
             return 0;
         }
-        const int index = QAccessibleWidget::indexOfChild(child);
-        return index < 0 ? index : index + 1;
+        const int index = int(Others().indexOf(child->object()));
+        return index < 0 ? -1 : index + 1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (List()->childAt(x, y)) {
-            return List();
+        if (QAccessibleInterface* tab = List()->childAt(x, y)) {
+            return tab;
         }
-        return QAccessibleWidget::childAt(x, y);
+        for (int i = 1; i < childCount(); ++i) {
+            QAccessibleInterface* other = child(i);
+            if (other && other->rect().contains(x, y)) {
+                return other;
+            }
+        }
+        return nullptr;
     }
 
     QAccessibleInterface* List() const {
@@ -185,6 +206,18 @@ public:
     }
 
 private:
+    // The surface's child widgets that are not pages.
+    QList<QWidget*> Others() const {
+        const QList<QWidget*> pages = PagesOf(widget());
+        QList<QWidget*> others;
+        for (QWidget* placed : static_cast<Tab95Surface*>(widget())->PlacedWidgets()) {
+            if (!placed->isWindow() && !pages.contains(placed)) {
+                others.append(placed);
+            }
+        }
+        return others;
+    }
+
     mutable QAccessible::Id list_ = 0;
 };
 
@@ -193,6 +226,11 @@ QAccessibleInterface* Factory(const QString& key, QObject* object) {
         if (auto* surface = qobject_cast<Tab95Surface*>(object)) {
             return new Strip(surface);
         }
+    }
+    if (key == QLatin1String("QWidget") && object->isWidgetType() &&
+        QLatin1String(object->metaObject()->className()) == QLatin1String("QWidget") &&
+        qobject_cast<Tab95Surface*>(object->parent())) {
+        return new Page(static_cast<QWidget*>(object));
     }
     return nullptr;
 }

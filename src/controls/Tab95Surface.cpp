@@ -4,6 +4,8 @@
 #include "EditKeyEvents.h"
 #include "Tab95Accessible.h"
 
+#include <QChildEvent>
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -74,4 +76,23 @@ void Tab95Surface::PressTab(int n) {
     const QPointF middle = QRectF(tabs_[n - 1].rect).center();
     const double scale = TwipsPerPixel();
     Q_EMIT MouseDown(Qt::LeftButton, 0, float(middle.x() * scale), float(middle.y() * scale));
+}
+
+void Tab95Surface::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->added() && !placed_.contains(event->child())) {
+        placed_.append(event->child());
+    } else if (event->removed()) {
+        placed_.removeAll(event->child());
+    }
+}
+
+QList<QWidget*> Tab95Surface::PlacedWidgets() const {
+    QList<QWidget*> widgets;
+    for (QObject* child : placed_) {
+        if (child->isWidgetType() && child->parent() == this) {
+            widgets.append(static_cast<QWidget*>(child));
+        }
+    }
+    return widgets;
 }

@@ -38,6 +38,9 @@ public:
     // Presses tab n (1..count) as a left mouse button press on its middle would, so the host
     // switches pages exactly as it does for the mouse.
     void PressTab(int n);
+    // The widgets placed on the surface, in the order they were placed there (raising a
+    // page to the top changes the order of the children, not this one).
+    QList<QWidget*> PlacedWidgets() const;
 
 Q_SIGNALS:
     // Any mouse button pressed on the surface, at x and y in twips; shift: 1 Shift, 2 Ctrl,
@@ -48,11 +51,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     QImage image_;
     QColor backColor_;
     QColor foreColor_;
     QList<Tab> tabs_;
+    QList<QObject*> placed_;
     int currentTab_ = 0;
 };

@@ -186,6 +186,9 @@ void basTAB95::DrawTabs(QPainter& painter, Tab95Surface& surface, const QList<QW
         }
         if (QWidget* page = PageOf(pages, n)) {
             page->setEnabled(false);
+            // Covered pages are hidden too, so that a screen reader's review of the window
+            // reads only the page shown.
+            page->hide();
         }
         const double tw = CaptionWidth(surface, captions, n);
         const double l = TabLeft(surface, captions, n);
@@ -207,6 +210,7 @@ void basTAB95::DrawSelectedTab(QPainter& painter, Tab95Surface& surface,
     if (QWidget* page = PageOf(pages, currTab)) {
         page->raise();
         page->setEnabled(true);
+        page->show();
     }
     TwipsPainter t(painter, surface.TwipsPerPixel());
     const double p = p_;

@@ -25,14 +25,15 @@ STEPS = [
     ("its menu, opened with Space", ["space"], ["Add to Favorites"], []),
     ("the menu closed with Escape", ["Escape"], ["Return address favorites"], []),
     # Number boxes are read whole.
-    ("the Labels page", ["ctrl+Tab"], ["Label address"], []),
+    # A page switch says the page.
+    ("the Labels page", ["ctrl+Tab"], ["Labels page", "Label address"], []),
     ("Number to print, reached by its access key", ["alt+n"],
      ["Number to print text. 1"], []),
     ("25 typed, left and entered again", ["2", "5", "shift+Tab", "Tab"],
      ["Number to print text. 25"], ["2 selected", "text. 2."]),
     # Option buttons: the orientation, labelled by its caption, moved by Up and Down; the
     # face and feed pictures as radio buttons with their own names, in the Tab order.
-    ("the Options page", ["ctrl+Tab"], [], []),
+    ("the Options page", ["ctrl+Tab"], ["Options page"], []),
     ("the label printer, reached by its access key", ["alt+p"], ["combo box"], []),
     ("the orientation after it", ["Tab"], ["Orientation: Portrait", "radio button"],
      ["Labels"]),

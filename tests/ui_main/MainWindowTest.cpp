@@ -236,8 +236,8 @@ TEST_F(MainWindowTest, SettingsRoundTripInKeyOrder) {
     EXPECT_EQ(w.State().ManualSource, QStringLiteral("Manual feed"));
     EXPECT_TRUE(w.optFace[1]->isChecked());
     EXPECT_TRUE(w.optFeedMethod[8]->isChecked());
-    EXPECT_TRUE(w.optFeedMethod[8]->isVisibleTo(&w));
-    EXPECT_FALSE(w.optFeedMethod[2]->isVisibleTo(&w));
+    EXPECT_TRUE(w.optFeedMethod[8]->isVisibleTo(w.Tab95Page[2]));
+    EXPECT_FALSE(w.optFeedMethod[2]->isVisibleTo(w.Tab95Page[2]));
 }
 
 TEST_F(MainWindowTest, SavedTypeNameInOtherCaseSelectsTheStoredRecord) {
