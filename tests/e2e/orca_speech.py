@@ -49,6 +49,11 @@ STEPS = [
     ("the feed pictures again", ["Tab"], ["Feed upright at the left, face up", "radio button"],
      []),
     ("the control after the pictures", ["Tab"], ["Close"], []),
+    # Print's confirmation: the question and its default answer; No closes it.
+    ("the Envelopes page", ["ctrl+Tab"], ["Envelopes page"], []),
+    ("Print, by its access key", ["alt+p"],
+     ["dialog", "Are you sure you want to print this envelope?", "Yes push button"], []),
+    ("No, by its access key", ["alt+n"], ["Return Address text"], []),
 ]
 
 # A line of Orca's debug log: SPEECH OUTPUT: 'what is said'{'established': False}
