@@ -209,8 +209,9 @@ private:
     // Runs the job for a list's checked addresses with a progress window over owner; true
     // when they were printed.
     bool PrintListRun(const QStringList& addresses, QWidget* owner);
-    // A list file dropped on the Envelopes or Labels page: opened for that page.
-    bool ListDropEvent(QWidget* page, QEvent* event);
+    // A drag event for target: a list file dragged onto the Envelopes or Labels page is
+    // taken, and opened for that page when dropped. False for anything else.
+    bool ListDropEvent(QWidget* target, QEvent* event);
     QString DefaultPrinterName() const;
     QStringList PrinterNames() const;
 

@@ -157,10 +157,19 @@ bool frmMain::PrintListRun(const QStringList& addresses, QWidget* owner) {
     return false;
 }
 
-bool frmMain::ListDropEvent(QWidget* page, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
+bool frmMain::ListDropEvent(QWidget* target, QEvent* event) {
+    // Anywhere on the Envelopes or Labels page, the address boxes too: a file's name is no
+    // address.
+    int tab = 0;
+    for (int page = 0; page < 2; ++page) {
+        if (target == Tab95Page.value(page) || Tab95Page.value(page)->isAncestorOf(target)) {
+            tab = page == 0 ? tabs::kEnvelopes : tabs::kLabels;
+        }
+    }
+    if (tab == 0) {
+        return false;
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (DraggedFile(drag->mimeData()).isEmpty()) {
             return false;
@@ -169,27 +178,21 @@ bool frmMain::ListDropEvent(QWidget* page, QEvent* event) {
         drag->accept();
         return true;
     }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = DraggedFile(drop->mimeData());
-        if (path.isEmpty()) {
-            return false;
-        }
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        // The dropped-on page is the one shown; the list opens once the drop has ended.
-        const int tab = page == Tab95Page.value(0) ? tabs::kEnvelopes : tabs::kLabels;
-        QMetaObject::invokeMethod(
-            this,
-            [this, path, tab] {
-                if (state_.CurrTab == tab) {
-                    OpenList(path);
-                }
-            },
-            Qt::QueuedConnection);
-        return true;
-    }
-    default:
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DraggedFile(drop->mimeData());
+    if (path.isEmpty()) {
         return false;
     }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // The list opens once the drop has ended, on the page it was dropped on (the one shown).
+    QMetaObject::invokeMethod(
+        this,
+        [this, path, tab] {
+            if (state_.CurrTab == tab) {
+                OpenList(path);
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -260,37 +261,53 @@ TEST_F(MailingListWindowTest, AVCardFilePrintsOneEnvelopeAPage) {
     EXPECT_EQ(w.txtDeliveryAddress->Text(), QStringLiteral("Kept Here"));
 }
 
+namespace {
+
+// Drags data over target and drops it there; whether the enter and the drop were taken.
+std::pair<bool, bool> DragAndDrop(QWidget* target, const QMimeData& data) {
+    const QPoint inside(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return {false, false};
+    }
+    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return {true, drop.isAccepted()};
+}
+
+} // namespace
+
 TEST_F(MailingListWindowTest, AListFileDroppedOnThePageOpensTheListWindow) {
     frmMain& w = Open();
-    int rows = -1;
-    QString title;
-    ModalDriver<frmMailingList> driver([&](frmMailingList& list) {
-        rows = list.Model().rowCount();
-        title = list.windowTitle();
-    });
+    w.txtLabelAddress->SetText(QStringLiteral("Typed Person"));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(club)});
-    QWidget* page = w.Tab95Page[1];
-    const QPointF inside(page->width() / 2.0, page->height() - 5.0);
-    QDragEnterEvent enter(inside.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page, &drop);
-    EXPECT_TRUE(drop.isAccepted());
-    QTest::qWait(50);
-    ASSERT_TRUE(driver.found);
-    EXPECT_EQ(rows, 6);
-    EXPECT_EQ(title, QStringLiteral("Print Labels from a List"));
+    // On the page itself, and on its address box, which does not take the file's name.
+    for (QWidget* target : {w.Tab95Page[1], w.txtLabelAddress->Edit()->viewport()}) {
+        SCOPED_TRACE(target->metaObject()->className());
+        int rows = -1;
+        QString title;
+        ModalDriver<frmMailingList> driver([&](frmMailingList& list) {
+            rows = list.Model().rowCount();
+            title = list.windowTitle();
+        });
+        EXPECT_EQ(DragAndDrop(target, data), std::make_pair(true, true));
+        QTest::qWait(50);
+        ASSERT_TRUE(driver.found);
+        EXPECT_EQ(rows, 6);
+        EXPECT_EQ(title, QStringLiteral("Print Labels from a List"));
+    }
+    EXPECT_EQ(w.txtLabelAddress->Text(), QStringLiteral("Typed Person"));
     EXPECT_TRUE(SavedPdfs().isEmpty());
 
-    // Text dragged from elsewhere is not taken as a list.
+    // Text dragged from elsewhere, and a folder, are not taken as a list.
     QMimeData text;
     text.setText(QStringLiteral("Ann Alder"));
-    QDragEnterEvent textEnter(inside.toPoint(), Qt::CopyAction, &text, Qt::LeftButton,
-                              Qt::NoModifier);
-    QApplication::sendEvent(page, &textEnter);
-    EXPECT_FALSE(textEnter.isAccepted());
+    EXPECT_FALSE(DragAndDrop(w.Tab95Page[1], text).first);
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(listDir.path())});
+    EXPECT_FALSE(DragAndDrop(w.Tab95Page[1], folder).first);
 }
 
 TEST_F(MailingListWindowTest, RecentListsAreOfferedOnTheMenuWithDigitsAsAccessKeys) {
