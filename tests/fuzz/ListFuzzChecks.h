@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <algorithm>
 
 // What every address that a list reader gives must be, whatever the input: lines joined by
 // CR LF, none empty, none with blanks at its ends, and (unless controlsAllowed: a reader
