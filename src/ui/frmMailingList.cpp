@@ -71,7 +71,6 @@ void frmMailingList::BuildControls(const QString& fileName) {
     auto* searchRow = new QHBoxLayout;
     auto* lblSearch = new QLabel(QStringLiteral("&Search:"), this);
     txtSearch = new QLineEdit(this);
-    txtSearch->setClearButtonEnabled(true);
     lblSearch->setBuddy(txtSearch);
     cmdAll = new QPushButton(QStringLiteral("&All"), this);
     cmdNone = new QPushButton(QStringLiteral("N&one"), this);
@@ -94,6 +93,7 @@ void frmMailingList::BuildControls(const QString& fileName) {
     lstAddresses->setTabKeyNavigation(false);
     lstAddresses->setWordWrap(false);
     lstAddresses->verticalHeader()->hide();
+    lstAddresses->setCornerButtonEnabled(false);
     // Fixed row heights and no measuring of the contents: a long list shows at once.
     lstAddresses->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     lstAddresses->horizontalHeader()->setSectionResizeMode(MailingListModel::kRowColumn,
