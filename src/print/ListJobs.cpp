@@ -79,11 +79,15 @@ PrintJobs::ListRunResult PrintJobs::ListLabelsPrint(const QStringList& addresses
     if (printer == nullptr) {
         return result;
     }
+    // The progress lets the window handle events while the run draws: the run keeps the
+    // state it started with, whatever the window takes in meanwhile.
+    const MainWindowState started = state_;
     try {
         const listprint::LabelRun run = listprint::PrintLabels(
-            *printer, state_, addresses,
-            printers_.PrintableTwips(*PrinterIndex(state_.LabelPrinter)), progress);
+            *printer, started, addresses,
+            printers_.PrintableTwips(*PrinterIndex(started.LabelPrinter)), progress);
         // Only what went out moves the start position on.
+        state_.CurrentLabelType = started.CurrentLabelType;
         state_.CurrentLabelType.StartRow = float(run.nextRow);
         state_.CurrentLabelType.StartColumn = float(run.nextColumn);
         host_.UpdateLabelType(state_.CurrentLabelType);
@@ -134,9 +138,10 @@ PrintJobs::ListRunResult PrintJobs::ListEnvelopesPrint(const QStringList& addres
         }
     });
     try {
+        const MainWindowState started = state_; // as for labels
         const listprint::EnvelopeRun run = listprint::PrintEnvelopes(
-            *printer, state_, addresses, host_.SelectedPaperBin(),
-            printers_.PrintableTwips(*PrinterIndex(state_.EnvelopePrinter)), progress);
+            *printer, started, addresses, host_.SelectedPaperBin(),
+            printers_.PrintableTwips(*PrinterIndex(started.EnvelopePrinter)), progress);
         printed = run.intelligentMail;
         state_.Barcode.SerialNumber = firstTaken + printed;
         PlaySound();
