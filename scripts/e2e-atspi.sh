@@ -3,7 +3,8 @@
 # D-Bus session (which starts the desktop's accessibility bus on demand), runs the program
 # with its accessibility bridge on, and checks through AT-SPI (tests/e2e/atspi_check.py)
 # that every control is named, the tab strip is a page tab list whose tabs switch the page,
-# Print's confirmation names and describes its picture of the page, and Close closes. Everything it started is stopped at the end, by process id.
+# Print's confirmation names and describes its picture of the page, the list window names
+# every control, and Close closes. Everything it started is stopped at the end, by process id.
 #
 # Usage: scripts/e2e-atspi.sh [BUILD_DIR]
 # Exit codes: 0 passed, 1 failed, 77 skipped (a needed tool is missing).
@@ -59,7 +60,12 @@ SETTINGS="$DATA/plimbo.INI"
 # One envelope type, chosen, so that Print's confirmation has a page to show (on the
 # built-in Save as PDF printer, the only one here).
 printf '"2.1"\r\n"No. 10",4.125,9.5,4.25,2,0.25,0.25\r\n' >"$DATA/ZEPEnvelope.dat"
-printf '[Plimbo]\r\nEnvelopeName=No. 10\r\nFeedMethod=0\r\n' >"$SETTINGS"
+# A list printed from in an earlier run, for the list window.
+export PLIMBO_ATSPI_LIST="$WORK/club.csv"
+printf 'Name,Street,City,State,ZIP\r\nAnn Lee,1 Elm St,Springfield,IL,62701\r\n' \
+  >"$PLIMBO_ATSPI_LIST"
+printf '[Plimbo]\r\nEnvelopeName=No. 10\r\nFeedMethod=0\r\nRecentList1=%s\r\n' \
+  "$PLIMBO_ATSPI_LIST" >"$SETTINGS"
 
 session_start_xvfb 1024x768x24
 

@@ -13,6 +13,8 @@ struct AddressList {
     QList<int> lines;
     // Records that name someone but hold no address (an e-mail-only contact): skipped.
     int skipped = 0;
+    // The line of the file each skipped record starts on, in the file's order.
+    QList<int> skippedLines;
     // Columns of a table that nothing was read from, named when the table gives no town or
     // no postcode: they may hold it under a name this program does not know.
     QStringList ignoredColumns;

@@ -7,6 +7,7 @@
 #include "VCardAddresses.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace addresslist {
 
@@ -90,6 +91,7 @@ AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QStrin
             }
             if (lines.isEmpty()) {
                 ++list.skipped;
+                list.skippedLines.append(list.lines.value(a));
             } else {
                 clean.append(lines.join(QStringLiteral("\r\n")));
                 cleanLines.append(list.lines.value(a));
@@ -97,6 +99,7 @@ AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QStrin
         }
         list.addresses = clean;
         list.lines = cleanLines;
+        std::sort(list.skippedLines.begin(), list.skippedLines.end());
         return list;
     } catch (const ListParseError& error) {
         throw AddressListError(name, error.line, error.message);

@@ -473,6 +473,7 @@ AddressList Read(const QString& text, const QString& homeCountry) {
         const QStringList lines = RowLines(columns, record, homeCountry);
         if (lines.isEmpty()) {
             ++list.skipped;
+            list.skippedLines.append(record.line);
         } else {
             list.addresses.append(addresslayout::Join(lines));
             list.lines.append(record.line);

@@ -394,6 +394,7 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
             const QStringList lines = CardLines(*card, homeCountry);
             if (lines.isEmpty()) {
                 ++list.skipped;
+                list.skippedLines.append(card->beginLine);
             } else {
                 list.addresses.append(addresslayout::Join(lines));
                 list.lines.append(card->beginLine);

@@ -44,6 +44,25 @@ bool AdvanceLabel(const LabelType& type, int& row, int& column) {
     return false;
 }
 
+RunExtent ExtentOf(const LabelType& type, int count, int row, int column) {
+    RunExtent extent;
+    extent.onFirstSheet = qMax(0, count);
+    extent.sheets = count > 0 ? 1 : 0;
+    for (int label = 0; label < count; ++label) {
+        if (AdvanceLabel(type, row, column)) {
+            if (extent.onFirstSheet == count) {
+                extent.onFirstSheet = label + 1;
+            }
+            if (label + 1 < count) {
+                ++extent.sheets;
+            }
+        }
+    }
+    extent.nextRow = row;
+    extent.nextColumn = column;
+    return extent;
+}
+
 double NearestWhole(double value) {
     // nearbyint follows the rounding mode; make sure it is the one that rounds halves to even.
     const int mode = std::fegetround();

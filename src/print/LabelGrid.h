@@ -23,6 +23,18 @@ std::optional<QRectF> GridOf(const LabelType& type);
 // sheet, in which case row is 1 again and the caller starts a new page.
 bool AdvanceLabel(const LabelType& type, int& row, int& column);
 
+// What a run of labels takes: the labels on its first sheet, its sheets, and where the
+// label after the run goes.
+struct RunExtent {
+    int onFirstSheet = 0;
+    int sheets = 0;
+    int nextRow = 1;
+    int nextColumn = 1;
+};
+
+// The extent of count labels from row and column on, walked as the jobs walk them.
+RunExtent ExtentOf(const LabelType& type, int count, int row, int column);
+
 // A start value to the nearest whole number, halves to the even neighbour.
 double NearestWhole(double value);
 

@@ -76,23 +76,46 @@ void NoteCuts(RunCuts& cuts, DrawnBoxes& cutMarks, const MarkRecorder& recorder,
     }
 }
 
-} // namespace
+// Tells both a recorder and the caller's observer of each part and label.
+class BothObservers : public PrintPartObserver {
+public:
+    BothObservers(PrintPartObserver& first, PrintPartObserver* second)
+        : first_(first), second_(second) {}
+    void PartStarts(PrintPart part) override {
+        first_.PartStarts(part);
+        if (second_ != nullptr) {
+            second_->PartStarts(part);
+        }
+    }
+    void LabelStarts(const LabelRoom& room) override {
+        first_.LabelStarts(room);
+        if (second_ != nullptr) {
+            second_->LabelStarts(room);
+        }
+    }
 
-// The window's label job, one label per address: the same steps and the same drawing.
-LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses,
-                     const std::optional<QRectF>& printable) {
+private:
+    PrintPartObserver& first_;
+    PrintPartObserver* second_;
+};
+
+void Told(const RunProgress& progress, qsizetype drawn) {
+    if (progress && !progress(int(drawn))) {
+        throw RunCancelled();
+    }
+}
+
+// One label per address from the type's start position on, each shrunk to fit as far as it
+// may; stops after the first sheet when firstSheetOnly. Leaves row and column at the place
+// after the last label drawn.
+void DrawLabelRun(Printer& printer, const MainWindowState& state, const QStringList& addresses,
+                  const cutwarnings::CutLimits& limits, bool firstSheetOnly,
+                  PrintPartObserver* observer, const RunProgress& progress, LabelRun& run, int& row,
+                  int& column) {
     const LabelType& type = state.CurrentLabelType;
-    printer.SetOrientation(state.LabelOrientation != 0 ? Printer::kLandscape : Printer::kPortrait);
-    jobdrawing::ApplyLabelFont(printer, state);
-
-    LabelRun run;
-    run.sheets = addresses.isEmpty() ? 0 : 1;
-    int row = labelgrid::RoundStartValue(type.StartRow);
-    int column = labelgrid::RoundStartValue(type.StartColumn);
-    cutwarnings::CutLimits limits = PageLimits(printer, printable);
-    limits.Grid = labelgrid::GridOf(type);
     const double chosen = state.LabelAddressFont.Size;
     MarkRecorder recorder(printer);
+    BothObservers told(recorder, observer);
     DrawnBoxes cutMarks;
     MainWindowState one = state;
     for (qsizetype i = 0; i < addresses.size(); ++i) {
@@ -104,28 +127,64 @@ LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStri
             ++run.shrunk;
         }
         recorder.Clear();
-        const int pagesEnded = jobdrawing::DrawLabels(recorder, one, 1, row, column, &recorder);
+        const int pagesEnded = jobdrawing::DrawLabels(recorder, one, 1, row, column, &told);
         if (size < chosen) {
             printer.SetFontSize(chosen);
         }
         NoteCuts(run.cuts, cutMarks, recorder, limits, int(i));
         ++run.labels;
+        if (firstSheetOnly && pagesEnded > 0) {
+            break;
+        }
         if (i + 1 < addresses.size()) {
             run.sheets += pagesEnded;
         }
+        Told(progress, i + 1);
     }
-    printer.EndDoc();
     run.cuts.warning = cutwarnings::CutWarning(cutMarks, limits);
     run.cuts.sheet = cutwarnings::SheetWarning(limits);
+}
+
+// The page limits of a label run on printer, turned and in the label font.
+cutwarnings::CutLimits StartLabelRun(Printer& printer, const MainWindowState& state,
+                                     const std::optional<QRectF>& printable) {
+    printer.SetOrientation(state.LabelOrientation != 0 ? Printer::kLandscape : Printer::kPortrait);
+    jobdrawing::ApplyLabelFont(printer, state);
+    cutwarnings::CutLimits limits = PageLimits(printer, printable);
+    limits.Grid = labelgrid::GridOf(state.CurrentLabelType);
+    return limits;
+}
+
+} // namespace
+
+// The window's label job, one label per address: the same steps and the same drawing.
+LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses,
+                     const std::optional<QRectF>& printable, const RunProgress& progress) {
+    const cutwarnings::CutLimits limits = StartLabelRun(printer, state, printable);
+    LabelRun run;
+    run.sheets = addresses.isEmpty() ? 0 : 1;
+    int row = labelgrid::RoundStartValue(state.CurrentLabelType.StartRow);
+    int column = labelgrid::RoundStartValue(state.CurrentLabelType.StartColumn);
+    DrawLabelRun(printer, state, addresses, limits, false, nullptr, progress, run, row, column);
+    printer.EndDoc();
     run.nextRow = row;
     run.nextColumn = column;
     return run;
 }
 
+void DrawFirstSheet(Printer& printer, const MainWindowState& state, const QStringList& addresses,
+                    const std::optional<QRectF>& printable, PrintPartObserver* observer) {
+    const cutwarnings::CutLimits limits = StartLabelRun(printer, state, printable);
+    LabelRun run;
+    int row = labelgrid::RoundStartValue(state.CurrentLabelType.StartRow);
+    int column = labelgrid::RoundStartValue(state.CurrentLabelType.StartColumn);
+    DrawLabelRun(printer, state, addresses, limits, true, observer, {}, run, row, column);
+}
+
 // The window's envelope job, one envelope per address on its own page.
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                            const QStringList& addresses, std::optional<int> paperBin,
-                           const std::optional<QRectF>& printable) {
+                           const std::optional<QRectF>& printable, const RunProgress& progress) {
     const std::optional<feed::FeedPlacement> placement = feed::PlacementOf(state.FeedMethod);
     if (!placement) {
         throw PrintError(feed::NoPlacementMessage(state.FeedMethod));
@@ -180,6 +239,7 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
             ++run.intelligentMail;
         }
         ++run.envelopes;
+        Told(progress, i + 1);
     }
     printer.EndDoc();
     run.cuts.warning = cutwarnings::CutWarning(cutMarks, limits);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "MainWindowState.h"
+#include "PrintParts.h"
 #include "Printer.h"
 
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 // Printing a whole address list: one label or one envelope per address, in one document,
 // with the same placement, fonts and options as the window's jobs. Each address is its
@@ -16,6 +19,16 @@ namespace listprint {
 
 // The smallest size a list run shrinks a label's font to so that its address fits the label.
 inline constexpr double kSmallestShrunkFontPoints = 6.0;
+
+// Told after each address of a run is drawn, with how many are drawn so far; false stops the
+// run before its document is ended, so nothing of it is sent.
+using RunProgress = std::function<bool(int drawn)>;
+
+// Thrown when a RunProgress stopped the run.
+class RunCancelled : public std::runtime_error {
+public:
+    RunCancelled() : std::runtime_error("the run was cancelled") {}
+};
 
 // What a run finds will not print as drawn. Addresses are counted from 0 in the list's order.
 struct RunCuts {
@@ -41,7 +54,14 @@ struct LabelRun {
 // one that fits at none is printed as it is. printable: the printer's printable area on the
 // upright paper, none for a PDF file. Does not change the state.
 LabelRun PrintLabels(Printer& printer, const MainWindowState& state, const QStringList& addresses,
-                     const std::optional<QRectF>& printable = std::nullopt);
+                     const std::optional<QRectF>& printable = std::nullopt,
+                     const RunProgress& progress = {});
+
+// The labels PrintLabels puts on the run's first sheet, drawn the same way (shrunk to fit
+// alike), without ending the page or the document: the confirmation's picture of a run.
+// observer is told of each part and label, as the window's drawing tells it.
+void DrawFirstSheet(Printer& printer, const MainWindowState& state, const QStringList& addresses,
+                    const std::optional<QRectF>& printable, PrintPartObserver* observer);
 
 struct EnvelopeRun {
     int envelopes = 0;
@@ -63,6 +83,7 @@ struct EnvelopeRun {
 // run, stop it before anything is drawn.
 EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
                            const QStringList& addresses, std::optional<int> paperBin,
-                           const std::optional<QRectF>& printable = std::nullopt);
+                           const std::optional<QRectF>& printable = std::nullopt,
+                           const RunProgress& progress = {});
 
 } // namespace listprint

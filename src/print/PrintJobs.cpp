@@ -143,7 +143,7 @@ std::optional<PrintJobs::Refusal> PrintJobs::EnvelopeRefusal() const {
     return std::nullopt;
 }
 
-std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal() const {
+std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal(bool countMatters) const {
     const LabelType& type = state_.CurrentLabelType;
     if (type.Name.isEmpty()) {
         return Refusal{kNoLabelType, PrintHost::Focus::LabelTypes};
@@ -151,7 +151,8 @@ std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal() const {
     if (const std::optional<QString> fault = jobchecks::LabelTypeFault(type)) {
         return Refusal{*fault, PrintHost::Focus::LabelTypes};
     }
-    if (const std::optional<QString> fault = jobchecks::CountFault(state_.LabelNbrPrint)) {
+    if (const std::optional<QString> fault = jobchecks::CountFault(state_.LabelNbrPrint);
+        fault && countMatters) {
         return Refusal{*fault, PrintHost::Focus::NumberToPrint, true};
     }
     if (const std::optional<jobchecks::StartFault> fault = jobchecks::StartPositionFault(type)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LabelGrid.h"
+#include "ListPrint.h"
 #include "MainWindowState.h"
 #include "PrintHost.h"
 #include "PrintPreview.h"
@@ -47,6 +49,29 @@ public:
     // when the document ended, advances them. True when the labels were printed.
     bool LabelsPrint();
 
+    // How a list run from the window ended.
+    enum class ListOutcome { Printed, NotPrinted, Cancelled };
+    struct ListRunResult {
+        ListOutcome Outcome = ListOutcome::NotPrinted;
+        int Pieces = 0; // labels or envelopes printed
+        int Sheets = 0; // sheets of labels printed
+        // What will be cut, as the confirmation says it; empty when nothing is.
+        QString Warning;
+    };
+
+    // Prints one label (on the Labels page) or one envelope (on the Envelopes page) for each
+    // address, by the list runs' job, with the window's settings: the controls are copied
+    // into the state, the confirm question shows the run's first sheet or envelope when
+    // ConfirmPrint is on, and progress may stop the run before anything is sent. A label run
+    // that printed stores the next start position with UpdateLabelType; the address boxes
+    // keep their text. Every failure ends up as a message.
+    ListRunResult ListPrintClick(const QStringList& addresses,
+                                 const listprint::RunProgress& progress = {});
+
+    // What the list run would print first, for the confirmation.
+    PrintPreview ListLabelsPreview(const QStringList& addresses) const;
+    PrintPreview ListEnvelopePreview(const QStringList& addresses) const;
+
     // Asks the current printer for its high print quality.
     void SetHighPrintQuality();
 
@@ -58,9 +83,21 @@ public:
     // The first reason, in the jobs' order, why the envelope or the label job would stop
     // before drawing; none when it can print.
     std::optional<Refusal> EnvelopeRefusal() const;
-    std::optional<Refusal> LabelsRefusal() const;
+    // countMatters: false for a list run, which prints one label an address whatever
+    // LabelNbrPrint holds.
+    std::optional<Refusal> LabelsRefusal(bool countMatters = true) const;
 
 private:
+    // The envelope preview of state, which differs from the window's only in its address.
+    PrintPreview EnvelopePreviewOf(const MainWindowState& state) const;
+    // A label preview without its drawing: the paper, the sheet's labels and the run's
+    // summary for count labels; extent tells the run's first sheet.
+    PrintPreview SheetPreview(const std::optional<Refusal>& refusal, int count,
+                              labelgrid::RunExtent& extent) const;
+    ListRunResult ListLabelsPrint(const QStringList& addresses,
+                                  const listprint::RunProgress& progress);
+    ListRunResult ListEnvelopesPrint(const QStringList& addresses,
+                                     const listprint::RunProgress& progress);
     // Shows why the job stopped.
     void Report(const std::exception& error);
     // The printer named exactly deviceName made current; null (and a message) when none is.

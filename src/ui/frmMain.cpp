@@ -361,6 +361,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonPress &&
                (watched == lblFaceUp || watched == lblFaceDown)) {
         FaceClick(watched == lblFaceUp ? 0 : 1);
+    } else if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                event->type() == QEvent::Drop) &&
+               watched->isWidgetType() && ListDropEvent(static_cast<QWidget*>(watched), event)) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

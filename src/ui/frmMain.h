@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class ComboBoxList;
@@ -101,6 +102,16 @@ public:
     static constexpr int kMostMenuFavorites = 40;
     // The favorites dialog, modal, owned by this window.
     void OpenFavoritesDialog(bool atSearch);
+    // Print from a list, on the Delivery and Label favorites menus and by dropping a list
+    // file on the Envelopes or Labels page: reads the list (CSV, vCard or plain text) as the
+    // list commands do, shows it in the list window and prints one envelope or label per
+    // checked address with the page's settings. The address boxes keep their text.
+    void PrintFromListClick();
+    void OpenList(const QString& path);
+    // Asks for the list file; empty when the user cancels. A file chooser by default.
+    std::function<QString(QWidget* parent)> ChooseListFile;
+    // How long a list run draws before its progress shows, milliseconds.
+    int ListProgressDelay = 500;
     // The Font buttons: pick a font for one of the three addresses.
     void FontClick(FontSpec& font, ZEPMultiLineBox* box);
     void ApplyFont(ZEPMultiLineBox* box, const FontSpec& font);
@@ -193,6 +204,14 @@ private:
     void PickUpLabelTypes();
     void PrintClick();
     void ShowPopup(QMenu& menu, QWidget* button);
+    // The list entries at the end of the favorites menu of an address that a list can fill.
+    void AddListEntries(QMenu& menu);
+    // Runs the job for a list's checked addresses with a progress window over owner; true
+    // when they were printed.
+    bool PrintListRun(const QStringList& addresses, QWidget* owner);
+    // A drag event for target: a list file dragged onto the Envelopes or Labels page is
+    // taken, and opened for that page when dropped. False for anything else.
+    bool ListDropEvent(QWidget* target, QEvent* event);
     QString DefaultPrinterName() const;
     QStringList PrinterNames() const;
 

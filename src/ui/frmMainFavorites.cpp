@@ -39,6 +39,9 @@ void frmMain::ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box) {
     menu.setSeparatorsCollapsible(false);
     mnuPopupFavorites = &menu;
     BuildFavoritesMenu();
+    if (box == txtDeliveryAddress || box == txtLabelAddress) {
+        AddListEntries(menu);
+    }
     FavoriteTextBox = box;
     ShowPopup(menu, button);
     mnuPopupFavorites = nullptr;

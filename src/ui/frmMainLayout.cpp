@@ -115,6 +115,8 @@ void frmMain::BuildControls() {
         auto* page = new QWidget(Tab95);
         page->setObjectName(QStringLiteral("Tab95Page%1").arg(i));
         page->setAutoFillBackground(true);
+        // A list file dropped on the Envelopes or Labels page prints from it.
+        page->setAcceptDrops(i < 2);
         Tab95Page.append(page);
     }
     BuildEnvelopesPage(Tab95Page[0]);

@@ -5,6 +5,9 @@ page tab list whose tabs are selected through their action, Print's confirmation
 picture of the page named and described (answered No), and the Close button pressed the
 same way. Usage: atspi_check.py PID. Exit 0 passed, 1 failed."""
 
+import os
+import shutil
+import subprocess
 import sys
 import time
 import traceback
@@ -160,6 +163,52 @@ def check_confirmation(app, nodes):
         fail("the confirmation stayed open after No")
 
 
+LIST_WINDOW_EXPECTED = [
+    (Atspi.Role.TEXT, "Search addresses"),
+    (Atspi.Role.PUSH_BUTTON, "Print all shown"),
+    (Atspi.Role.PUSH_BUTTON, "Leave out all shown"),
+    (Atspi.Role.TABLE, "Addresses to print"),
+    (Atspi.Role.PUSH_BUTTON, "Print"),
+    (Atspi.Role.PUSH_BUTTON, "Cancel"),
+]
+
+
+def check_list_window(app, nodes):
+    """Opens the list remembered from an earlier run (the environment's PLIMBO_ATSPI_LIST)
+    from the delivery address's favorites menu: the button pressed through the bus, the
+    entry chosen with its access key, as the menu holds the keyboard. Every control of the
+    list window must be named; Cancel closes it."""
+    listed = os.environ.get("PLIMBO_ATSPI_LIST")
+    if not listed or shutil.which("xdotool") is None:
+        print("list window: not checked (no list or no xdotool)")
+        return
+    if not press_button(nodes, "Delivery address favorites"):
+        return
+    # The menu takes the keyboard once it is shown.
+    time.sleep(1.0)
+    subprocess.run(["xdotool", "key", "1"], check=False)
+    dialog = wait_for(lambda: dialog_window(app), 10)
+    if dialog is None:
+        fail("the recent list's entry opened no list window")
+        return
+    found = []
+    walk(dialog, found)
+    seen = set()
+    for node in found:
+        if node.get_role() in CONTROL_ROLES | {Atspi.Role.TABLE}:
+            if not node.get_name().strip():
+                fail("a %s without a name in the list window" % node.get_role().value_nick)
+            seen.add((node.get_role(), node.get_name()))
+    for control in LIST_WINDOW_EXPECTED:
+        if control not in seen:
+            fail("no %s named %r in the list window" % (control[0].value_nick, control[1]))
+    print("list window: %d controls named" % len(seen))
+    if not press_button(found, "Cancel", " in the list window"):
+        return
+    if not wait_for(lambda: dialog_window(app) is None, 10):
+        fail("the list window stayed open after Cancel")
+
+
 def selected_tabs(tabs):
     return [t.get_name() for t in tabs if states(t).contains(Atspi.StateType.SELECTED)]
 
@@ -192,6 +241,9 @@ def main():
             fail("no %s named %r" % (control[0].value_nick, control[1]))
 
     check_confirmation(app, nodes)
+    nodes = wait_for(lambda: walked(frame), 10)
+    if nodes:
+        check_list_window(app, nodes)
 
     # Walked again: while the confirmation was open, controls of the window (a combo box's
     # items) may have been made anew, and the old ones are gone from the bus.

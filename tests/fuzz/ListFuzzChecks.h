@@ -4,6 +4,7 @@
 #include "lists/AddressList.h"
 
 #include <QStringList>
+#include <algorithm>
 
 // What every address that a list reader gives must be, whatever the input: lines joined by
 // CR LF, none empty, none with blanks at its ends, and (unless controlsAllowed: a reader
@@ -13,6 +14,9 @@ namespace fuzz {
 
 inline void CheckAddresses(const AddressList& list, bool controlsAllowed = false) {
     FUZZ_CHECK(list.skipped >= 0);
+    // Every skipped record is named by the line it starts on, in the file's order.
+    FUZZ_CHECK(list.skippedLines.size() == list.skipped);
+    FUZZ_CHECK(std::is_sorted(list.skippedLines.cbegin(), list.skippedLines.cend()));
     FUZZ_CHECK(list.lines.size() == list.addresses.size());
     for (qsizetype i = 0; i < list.lines.size(); ++i) {
         FUZZ_CHECK(list.lines.at(i) >= 1 && (i == 0 || list.lines.at(i) > list.lines.at(i - 1)));

@@ -12,6 +12,7 @@
 #include "ui/frmEnvelope.h"
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
+#include "ui/frmMailingList.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -73,6 +74,24 @@ protected:
               {QAccessible::EditableText, "Mailer ID"},
               {QAccessible::EditableText, "Serial number"},
               {QAccessible::EditableText, "Paste a tracking code"}}},
+            {"list window",
+             [] {
+                 AddressList list;
+                 list.addresses = QStringList{QStringLiteral("Ann Lee\r\n1 Elm St"),
+                                              QStringLiteral("Bob Roe\r\n2 Oak Ave")};
+                 list.lines = {2, 4};
+                 list.skipped = 1;
+                 list.skippedLines = {3};
+                 list.ignoredColumns = QStringList{QStringLiteral("Burg")};
+                 return std::make_unique<frmMailingList>(list, QStringLiteral("club.csv"),
+                                                         ListRunPlan());
+             },
+             {{QAccessible::EditableText, "Search addresses"},
+              {QAccessible::PushButton, "Print all shown"},
+              {QAccessible::PushButton, "Leave out all shown"},
+              {QAccessible::Table, "Addresses to print"},
+              {QAccessible::PushButton, "Print"},
+              {QAccessible::PushButton, "Cancel"}}},
         };
     }
 
@@ -103,7 +122,7 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
     widget->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 7));
 
 // A No. 10 envelope fed upright at the left, face up, on a Letter page.
 PrintPreview EnvelopeOnLetter() {

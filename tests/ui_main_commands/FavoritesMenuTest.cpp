@@ -16,6 +16,9 @@ namespace {
 const QString kAddCommand = QStringLiteral("&Add to Favorites");
 const QString kModifyCommand = QStringLiteral("&Modify Favorites...");
 const QString kSeparator = QStringLiteral("-");
+const QString kPrintFromList = QStringLiteral("Print from a &List...");
+// What the menus of the delivery and label addresses end with (no list printed from yet).
+const QStringList kListEntries{kSeparator, kPrintFromList};
 const QString kAnn = QStringLiteral("Ann Lee\r\n1 Elm St");
 const QString kCarl = QStringLiteral("Carl Poe\r\n9 Pine Rd\r\nSpringfield");
 const QString kSmith = QStringLiteral("Smith & Sons\r\n12 Main St\r\nSpringfield");
@@ -63,7 +66,9 @@ TEST_P(FavoritesButtonTest, NoFavoritesShowsTheTwoCommandsAtTheButtonsTopRightCo
     const Button b = ButtonFor(GetParam());
     Press(GetParam());
     ASSERT_EQ(popups->shown, 1);
-    EXPECT_EQ(popups->entries, (QStringList{kAddCommand, kModifyCommand, kSeparator}));
+    // The return address takes no list.
+    EXPECT_EQ(popups->entries, QStringList({kAddCommand, kModifyCommand, kSeparator}) +
+                                   (GetParam() == 0 ? QStringList() : kListEntries));
     EXPECT_EQ(popups->topLeft, b.button->mapToGlobal(QPoint(b.button->width(), 0)));
     // The box stays remembered after the menu closed.
     EXPECT_EQ(window->FavoriteTextBox, b.box);
@@ -78,8 +83,9 @@ TEST_F(FavoritesMenuTest, CaptionsDoubleTheAmpersandAndShowLineTwoAfterATab) {
     Press(1);
     EXPECT_EQ(
         popups->entries,
-        (QStringList{kAddCommand, kModifyCommand, kSeparator, QStringLiteral("Ann Lee\t1 Elm St"),
-                     QStringLiteral("Smith && Sons\t12 Main St"), QStringLiteral("Zed && Co")}));
+        QStringList({kAddCommand, kModifyCommand, kSeparator, QStringLiteral("Ann Lee\t1 Elm St"),
+                     QStringLiteral("Smith && Sons\t12 Main St"), QStringLiteral("Zed && Co")}) +
+            kListEntries);
 }
 
 TEST_F(FavoritesMenuTest, ChoosingAFavoriteReplacesTheBoxWithAllItsLines) {
@@ -146,8 +152,9 @@ TEST_F(FavoritesMenuTest, AnAddedAddressIsListedInItsSortedPlaceAtTheNextPressOf
     Press(2);
     EXPECT_EQ(
         popups->entries,
-        (QStringList{kAddCommand, kModifyCommand, kSeparator, QStringLiteral("Ann Lee\t1 Elm St"),
-                     QStringLiteral("Bea Moss\t3 Ash Ct"), QStringLiteral("Carl Poe\t9 Pine Rd")}));
+        QStringList({kAddCommand, kModifyCommand, kSeparator, QStringLiteral("Ann Lee\t1 Elm St"),
+                     QStringLiteral("Bea Moss\t3 Ash Ct"), QStringLiteral("Carl Poe\t9 Pine Rd")}) +
+            kListEntries);
     EXPECT_EQ(w.FavoriteTextBox, w.txtLabelAddress);
 }
 
@@ -159,8 +166,9 @@ TEST_F(FavoritesMenuTest, FavoritesAreListedInTheOrderOfTheUsersLanguage) {
     OpenShown();
     Press(1);
     EXPECT_EQ(popups->entries,
-              (QStringList{kAddCommand, kModifyCommand, kSeparator, QStringLiteral("anna Berg"),
-                           QStringLiteral("Ólafur Arnalds"), QStringLiteral("Zoë Park")}));
+              QStringList({kAddCommand, kModifyCommand, kSeparator, QStringLiteral("anna Berg"),
+                           QStringLiteral("Ólafur Arnalds"), QStringLiteral("Zoë Park")}) +
+                  kListEntries);
     // Each entry still puts its own address into the box.
     Press(1, QStringLiteral("Zoë Park"));
     EXPECT_EQ(window->txtDeliveryAddress->Text(), QStringLiteral("Zoë Park"));
@@ -203,7 +211,7 @@ TEST_F(FavoritesMenuTest, AtMostFortyFavoritesThenMoreFavorites) {
 TEST_F(FavoritesMenuTest, MoreFavoritesOpensTheDialogAtItsSearchBox) {
     SeedFavorites(People(41));
     frmMain& w = OpenShown();
-    // Every access key of the menu is its own: A, M and F.
+    // Every access key of the menu is its own: A, M, F and L.
     Press(1);
     QStringList keys;
     for (const QString& entry : popups->entries) {
@@ -212,7 +220,7 @@ TEST_F(FavoritesMenuTest, MoreFavoritesOpensTheDialogAtItsSearchBox) {
             keys.append(entry.mid(amp + 1, 1).toUpper());
         }
     }
-    EXPECT_EQ(keys, (QStringList{"A", "M", "F"}));
+    EXPECT_EQ(keys, (QStringList{"A", "M", "F", "L"}));
 
     bool searchFocused = false;
     ModalDriver<frmFavorites> dialog([&](frmFavorites& d) {

@@ -139,4 +139,64 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"No. 10, feed method 1, barcode", tabs::kEnvelopes, 1, true, 1},
                       MatchCase{"labels over two sheets", tabs::kLabels, 0, false, 2}));
 
+// A list run's picture is its first sheet, or its first envelope, with the list's own
+// addresses, shrunk to fit as the run shrinks them; a run that cuts text on that page says so.
+struct ListMatchCase {
+    const char* label;
+    qint16 tab;
+    bool cutOnFirstPage;
+    int pages;
+};
+
+class ListPreviewMatchesPrint : public PreviewFixture,
+                                public ::testing::WithParamInterface<ListMatchCase> {};
+
+TEST_P(ListPreviewMatchesPrint, ThePreviewPageIsTheRunsFirstPrintedPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        GTEST_SKIP() << "pdftoppm is not installed (poppler-utils)";
+    }
+    const ListMatchCase& c = GetParam();
+    state.CurrTab = c.tab;
+    QStringList addresses;
+    for (int i = 1; i <= 8; ++i) {
+        addresses.append(
+            QStringLiteral("Member %1\r\n%1 Club Road\r\nSpringfield, IL 62704").arg(i));
+    }
+    // Shrunk to fit its label; and one that no size fits.
+    addresses[1] = QStringLiteral("Dr. Bartholomew Fitzwilliam-Montgomery III\r\n2 Club Road");
+    addresses[c.cutOnFirstPage ? 0 : 7] = QStringLiteral(
+        "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL\r\nM\r\nN\r\nO\r\nP\r\nQ");
+    PrintJobs jobs(state, printers, prompts, host, {});
+    const PrintPreview preview = c.tab == tabs::kEnvelopes ? jobs.ListEnvelopePreview(addresses)
+                                                           : jobs.ListLabelsPreview(addresses);
+    ASSERT_TRUE(preview.Drawable);
+    const PreviewPicture picture = DrawPreviewPicture(preview, kDpi);
+    const QImage page = picture.Page.convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_EQ(!picture.Warning.isEmpty(), c.cutOnFirstPage) << picture.Warning.toStdString();
+
+    const PrintJobs::ListRunResult run = jobs.ListPrintClick(addresses);
+    ASSERT_EQ(run.Outcome, PrintJobs::ListOutcome::Printed)
+        << prompts.all.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(run.Warning.isEmpty()); // the run cuts the one that fits at no size
+    ASSERT_EQ(printers.sink.jobs.size(), 1);
+    EXPECT_EQ(printers.sink.jobs[0].pageCount, c.pages);
+    const QImage printed = Rasterise(printers.sink.jobs[0].pdf);
+    ASSERT_FALSE(printed.isNull());
+    ASSERT_EQ(page.size(), printed.size()) << c.label;
+    const Comparison same = Compare(printed, page);
+    const Comparison shifted = Compare(printed, page, 3);
+    std::printf("%s: difference %.3f of the ink; %.3f when shifted by 1/20 in\n", c.label,
+                same.Ratio(), shifted.Ratio());
+    EXPECT_GT(same.ink, 255.0 * 500) << c.label << ": the job printed next to nothing";
+    EXPECT_LT(same.Ratio(), kMostDifference) << c.label;
+    EXPECT_GT(shifted.Ratio(), kShiftSeen) << c.label;
+}
+
+// The label type starts at row 9 of 10: the first sheet takes six of the eight labels.
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListPreviewMatchesPrint,
+    ::testing::Values(ListMatchCase{"labels, cut on a later sheet", tabs::kLabels, false, 2},
+                      ListMatchCase{"labels, cut on the first sheet", tabs::kLabels, true, 2},
+                      ListMatchCase{"envelopes", tabs::kEnvelopes, true, 8}));
+
 } // namespace
