@@ -10,14 +10,19 @@
 
 namespace {
 
-// The chosen entry as a child of its list, made anew at each choice: a screen reader says
-// an entry when it takes the focus, and only when that is a new one.
-class ChosenEntry : public QAccessibleInterface {
-public:
-    ChosenEntry(QComboBox* combo, QAccessibleInterface* list, const QString& text)
-        : combo_(combo), list_(list), text_(text) {}
+// The entries of a drop-down list, as a list beside Qt's own: Qt passes no change of a
+// list's chosen entry on to a screen reader in a way it says, but a screen reader says an
+// entry that takes the focus, with its place among the entries ("2 of 14"). The entry
+// chosen by arrow or typing takes the focus as far as a screen reader can tell; the list
+// keeps it.
+class EntryList;
 
-    bool isValid() const override { return combo_ != nullptr; }
+class Entry : public QAccessibleInterface {
+public:
+    Entry(QComboBox* combo, QAccessibleInterface* list, int row)
+        : combo_(combo), list_(list), row_(row) {}
+
+    bool isValid() const override { return combo_ && row_ < combo_->count(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return list_->window(); }
     QAccessibleInterface* parent() const override { return list_; }
@@ -27,48 +32,99 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? text_ : QString();
+        return t == QAccessible::Name && isValid() ? combo_->itemText(row_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return list_->rect(); }
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!combo_) {
+        if (!isValid()) {
             s.invalid = true;
             return s;
         }
         s.selectable = true;
-        s.selected = true;
+        s.selected = combo_->currentIndex() == row_;
         s.focusable = true;
-        s.focused = combo_->hasFocus();
+        s.focused = s.selected && combo_->hasFocus();
         return s;
     }
 
 private:
     QPointer<QComboBox> combo_;
     QAccessibleInterface* list_;
-    QString text_;
+    int row_;
+};
+
+class EntryList : public QAccessibleInterface {
+public:
+    EntryList(QComboBox* combo, QAccessibleInterface* owner) : combo_(combo), owner_(owner) {}
+    ~EntryList() override {
+        for (QAccessible::Id id : std::as_const(entries_)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    bool isValid() const override { return combo_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_->window(); }
+    QAccessibleInterface* parent() const override { return owner_; }
+    int childCount() const override { return combo_ ? combo_->count() : 0; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        while (entries_.size() <= index) {
+            entries_.append(QAccessible::registerAccessibleInterface(
+                new Entry(combo_, const_cast<EntryList*>(this), int(entries_.size()))));
+        }
+        return QAccessible::accessibleInterface(entries_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < entries_.size() && i < childCount(); ++i) {
+            if (QAccessible::accessibleInterface(entries_[i]) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && combo_ ? combo_->accessibleName() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return owner_->rect(); }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = !combo_;
+        return s;
+    }
+
+private:
+    QPointer<QComboBox> combo_;
+    QAccessibleInterface* owner_;
+    mutable QList<QAccessible::Id> entries_;
 };
 
 class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
     ~NamedComboBox() override {
-        if (chosen_) {
-            QAccessible::deleteAccessibleInterface(chosen_);
+        if (entries_) {
+            QAccessible::deleteAccessibleInterface(entries_);
         }
     }
 
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 
-    // The list of entries, as Qt's own drop-down list shows it; then the chosen entry once
-    // a choice was made.
-    int childCount() const override { return chosen_ ? 2 : 1; }
+    // The list of entries, as Qt's own drop-down list shows it; then the entries as a list
+    // a screen reader can follow.
+    int childCount() const override { return 2; }
     QAccessibleInterface* child(int index) const override {
         if (index == 0) {
             return QAccessible::queryAccessibleInterface(Combo()->view());
         }
-        return index == 1 && chosen_ ? QAccessible::accessibleInterface(chosen_) : nullptr;
+        return index == 1 ? Entries() : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child) {
@@ -77,23 +133,27 @@ public:
         if (child->object() == Combo()->view()) {
             return 0;
         }
-        return chosen_ && child == QAccessible::accessibleInterface(chosen_) ? 1 : -1;
+        return child == Entries() ? 1 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-    // Says the new choice to a screen reader, as the list's new active descendant.
+    // Says the new choice to a screen reader.
     void Chose() {
-        if (chosen_) {
-            QAccessible::deleteAccessibleInterface(chosen_);
+        if (!Combo()->hasFocus() || Combo()->view()->isVisible()) {
+            return; // the open list says its own entries
         }
-        chosen_ = QAccessible::registerAccessibleInterface(
-            new ChosenEntry(Combo(), this, Combo()->currentText()));
-        // Qt passes no active-descendant change on to the bus: the entry takes the focus
-        // instead, as far as a screen reader can tell; the list keeps it.
-        if (Combo()->hasFocus() && !Combo()->view()->isVisible()) {
-            QAccessibleEvent event(QAccessible::accessibleInterface(chosen_), QAccessible::Focus);
+        if (QAccessibleInterface* entry = Entries()->child(Combo()->currentIndex())) {
+            QAccessibleEvent event(entry, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
         }
+    }
+
+    QAccessibleInterface* Entries() const {
+        if (!entries_) {
+            entries_ = QAccessible::registerAccessibleInterface(
+                new EntryList(Combo(), const_cast<NamedComboBox*>(this)));
+        }
+        return QAccessible::accessibleInterface(entries_);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -161,7 +221,7 @@ public:
     }
 
 private:
-    QAccessible::Id chosen_ = 0;
+    mutable QAccessible::Id entries_ = 0;
 };
 
 QAccessibleInterface* Factory(const QString& key, QObject* object) {
