@@ -33,7 +33,9 @@ public:
     }
     void doAction(const QString& name) override {
         if ((name == pressAction() || name == showMenuAction()) && Button()->isEnabled()) {
-            Button()->click();
+            // Later, as Qt's own buttons do: the menu runs until it closes, and the tool that
+            // asked must have its answer first.
+            Button()->animateClick();
             return;
         }
         QAccessibleWidget::doAction(name);
