@@ -63,7 +63,7 @@ public:
         return printable.contains(index) ? std::optional<QRectF>(printable.value(index))
                                          : std::nullopt;
     }
-    void Select(int index) override {
+    void SelectEntry(int index) override {
         selected.append(index);
         if (!selectError.isEmpty()) {
             throw PrintError(selectError);
