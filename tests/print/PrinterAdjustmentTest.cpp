@@ -5,6 +5,7 @@
 #include "PrintJobFixture.h"
 #include "print/FeedMethod.h"
 #include "print/PageAdjustment.h"
+#include "print/TestPage.h"
 #include "support/TempAppData.h"
 
 #include <ostream>
@@ -191,6 +192,52 @@ TEST_F(PrinterAdjustmentJobTest, APrinterWithoutAnAdjustmentGetsNone) {
     ASSERT_TRUE(Envelopes().ended);
     ASSERT_EQ(Envelopes().adjustments.size(), 1);
     EXPECT_TRUE(Envelopes().adjustments.first().IsNone());
+}
+
+QStringList Texts(const RecordingPrinter& printer) {
+    QStringList texts;
+    for (const PrintedLine& line : printer.Lines()) {
+        texts.append(line.text);
+    }
+    return texts;
+}
+
+// The page to measure shows the printer as it feeds; the page to confirm, as adjusted.
+TEST_F(PrinterAdjustmentJobTest, TheTestPageIsMeasuredPlainAndConfirmedAdjusted) {
+    const PrinterAdjustment stored = Adjustment(0.05, 0.05, 101, 101, false);
+    basINI::WritePrinterAdjustment(QStringLiteral("Office Laser"), stored);
+
+    testpage::PrintTestPage(printers, 0, std::nullopt);
+    EXPECT_TRUE(Envelopes().ended);
+    ASSERT_FALSE(Envelopes().adjustments.isEmpty());
+    EXPECT_TRUE(Envelopes().adjustments.last().IsNone());
+    EXPECT_EQ(Envelopes().orientation, Printer::kPortrait);
+    EXPECT_TRUE(Texts(Envelopes()).contains(QStringLiteral("Adjustment: none")));
+    EXPECT_TRUE(Texts(Envelopes()).contains(QStringLiteral("Printer: Office Laser")));
+    EXPECT_TRUE(Texts(Envelopes()).contains(QStringLiteral("1 in from the left edge,")));
+
+    Envelopes().calls.clear();
+    const PrinterAdjustment shown = Adjustment(-0.02, 0.01, 99.5, 100.25, true);
+    testpage::PrintTestPage(printers, 0, shown);
+    EXPECT_EQ(Envelopes().adjustments.last(), shown);
+    EXPECT_TRUE(Texts(Envelopes())
+                    .contains(QStringLiteral(
+                        "Adjustment: -0.02 in across, 0.01 in down, 99.50 % wide, 100.25 % high, "
+                        "landscape pages turned")));
+}
+
+TEST(TestPageUnitsTest, MillimetrePaperGetsMillimetreMarks) {
+    FakePrinterCollection printers;
+    printers.Add(QStringLiteral("Letter")).portraitSize = QSize(12240, 15840);
+    printers.Add(QStringLiteral("A4")).portraitSize = QSize(11906, 16838);
+    EXPECT_FALSE(testpage::IsMetric(printers, 0));
+    EXPECT_TRUE(testpage::IsMetric(printers, 1));
+    EXPECT_DOUBLE_EQ(testpage::MarkInches(false), 1.0);
+    EXPECT_DOUBLE_EQ(testpage::MarkInches(true), 25 / 25.4);
+    testpage::PrintTestPage(printers, 1, std::nullopt);
+    const QStringList texts = Texts(printers.PrinterAt(1));
+    EXPECT_TRUE(texts.contains(QStringLiteral("25 mm from the bottom edge")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Paper: 210.0 mm x 297.0 mm")));
 }
 
 } // namespace
