@@ -49,7 +49,7 @@ void frmMain::NameControls() {
 
         {chkConfirmPrint, "Confirm before print"},
         {chkPreviewFonts, "Preview fonts"},
-        {cmdBarcode, "Barcode options"},
+        {cmdMoreOptions, "More options"},
         {cboLabelPrinter, "Label printer"},
         {optLabelOrientation[0], "Portrait"},
         {optLabelOrientation[1], "Landscape"},

@@ -3,6 +3,7 @@
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
 #include "store/basLabel.h"
+#include "support/FakePrinterCollection.h"
 #include "support/FakeShell.h"
 #include "support/FakeUserPrompts.h"
 #include "ui/FontChooserDialog.h"
@@ -12,6 +13,7 @@
 #include "ui/frmEnvelope.h"
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
+#include "ui/frmPrinterAdjust.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -73,6 +75,28 @@ protected:
               {QAccessible::EditableText, "Mailer ID"},
               {QAccessible::EditableText, "Serial number"},
               {QAccessible::EditableText, "Paste a tracking code"}}},
+            {"printer adjustment",
+             [this] {
+                 if (printers.Count() == 0) {
+                     printers.Add(QStringLiteral("Office Laser"));
+                 }
+                 return std::make_unique<frmPrinterAdjust>(printers, prompts,
+                                                           QStringLiteral("Office Laser"));
+             },
+             {{QAccessible::ComboBox, "Printer to adjust"},
+              {QAccessible::EditableText, "Move across"},
+              {QAccessible::EditableText, "Move down"},
+              {QAccessible::EditableText, "Width percent"},
+              {QAccessible::EditableText, "Height percent"},
+              {QAccessible::CheckBox, "Turn landscape pages"},
+              {QAccessible::PushButton, "Reset the adjustment"},
+              {QAccessible::PushButton, "Print test page"},
+              {QAccessible::PushButton, "Print adjusted test page"},
+              {QAccessible::EditableText, "Top cross from the left edge"},
+              {QAccessible::EditableText, "Top cross from the top edge"},
+              {QAccessible::EditableText, "Lower cross from the right edge"},
+              {QAccessible::EditableText, "Lower cross from the bottom edge"},
+              {QAccessible::PushButton, "Compute the adjustment"}}},
         };
     }
 
@@ -83,6 +107,7 @@ protected:
     basEnvelope envelopes{dir.filePath("ZEPEnvelope.dat"), prompts};
     basLabel labels{dir.filePath("ZEPLabel.dat"), prompts};
     ZEPMultiLineBox mainAddress;
+    FakePrinterCollection printers;
 };
 
 TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
@@ -103,7 +128,7 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
     widget->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 7));
 
 // A No. 10 envelope fed upright at the left, face up, on a Letter page.
 PrintPreview EnvelopeOnLetter() {
