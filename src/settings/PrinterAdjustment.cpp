@@ -1,5 +1,6 @@
 #include "PrinterAdjustment.h"
 
+#include "IniFile.h"
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
@@ -28,10 +29,15 @@ QString AdjustmentKeyName(const QString& queue) {
 }
 
 PrinterAdjustment ReadPrinterAdjustment(const QString& queue) {
+    // One read of the file for the five keys.
+    return ReadPrinterAdjustment(IniFile::Load(SettingsFile()), queue);
+}
+
+PrinterAdjustment ReadPrinterAdjustment(const IniFile& ini, const QString& queue) {
     PrinterAdjustment adjustment;
     const double offset = PrinterAdjustment::kLargestOffsetInches;
     const auto read = [&](const char* field, double low, double high, double fallback) {
-        return NumberIn(ReadINI(KeyOf(queue, field), {}), low, high, fallback);
+        return NumberIn(ReadValue(ini, KeyOf(queue, field), {}), low, high, fallback);
     };
     adjustment.HorizontalOffset = read("HorizontalOffset", -offset, offset, 0);
     adjustment.VerticalOffset = read("VerticalOffset", -offset, offset, 0);
@@ -40,7 +46,7 @@ PrinterAdjustment ReadPrinterAdjustment(const QString& queue) {
     adjustment.VerticalScale = read("VerticalScale", PrinterAdjustment::kLowestScale,
                                     PrinterAdjustment::kHighestScale, 100);
     bool ok = false;
-    const bool turn = FlagOf(ReadINI(KeyOf(queue, "TurnLandscape"), {}), &ok);
+    const bool turn = FlagOf(ReadValue(ini, KeyOf(queue, "TurnLandscape"), {}), &ok);
     adjustment.TurnLandscape = ok && turn;
     return adjustment;
 }

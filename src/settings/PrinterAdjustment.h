@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // What corrects one printer's feed: its marks moved (inches, on the upright sheet as it goes
 // through the printer: right and down are positive) and stretched (percent of the intended
 // size, from the sheet's top-left corner), and landscape pages turned half round for a
@@ -36,6 +38,8 @@ QString AdjustmentKeyName(const QString& queue);
 // .VerticalScale and .TurnLandscape. A missing key, or a value that is not a number or lies
 // outside the ranges above, gives that value's default.
 PrinterAdjustment ReadPrinterAdjustment(const QString& queue);
+// The same from a settings file already read.
+PrinterAdjustment ReadPrinterAdjustment(const IniFile& ini, const QString& queue);
 
 // Writes the five keys in that order. A queue's keys stay when the queue is gone.
 void WritePrinterAdjustment(const QString& queue, const PrinterAdjustment& adjustment);
