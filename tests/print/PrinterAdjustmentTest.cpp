@@ -97,6 +97,45 @@ TEST_P(AdjustedEnvelopeTest, EveryFeedMethodLandsWhereTheAdjustmentMovesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Adjustments, AdjustedEnvelopeTest, testing::ValuesIn(kAdjustments));
 
+using AdjustedLabelsTest = AdjustedEnvelopeTest;
+
+TEST_P(AdjustedLabelsTest, BothOrientationsLandWhereTheAdjustmentMovesThem) {
+    const PrinterAdjustment& adjustment = GetParam().adjustment;
+    basINI::WritePrinterAdjustment(QStringLiteral("Label Writer"), adjustment);
+    for (const qint16 landscape : {qint16(0), qint16(1)}) {
+        SCOPED_TRACE(landscape);
+        FakePrinterCollection local;
+        local.Add(QStringLiteral("Office Laser"));
+        RecordingPrinter& printer = local.Add(QStringLiteral("Label Writer"));
+        MainWindowState one = state;
+        one.LabelOrientation = landscape;
+        one.LabelNbrPrint = 4;
+        PrintJobs job(one, local, prompts, host, {});
+        ASSERT_TRUE(job.LabelsPrint());
+        ASSERT_EQ(printer.adjustments, QList<PrinterAdjustment>{adjustment});
+        const int orientation = printer.orientation;
+        EXPECT_EQ(orientation, landscape != 0 ? Printer::kLandscape : Printer::kPortrait);
+        const QSize page(printer.Width(), printer.Height());
+        const PageMapping mapping = MappingFor(adjustment, orientation, page);
+        ASSERT_EQ(printer.Lines().size(), 8);
+        for (const PrintedLine& line : printer.Lines()) {
+            const QPointF intended = OnSheet({line.x, line.y}, orientation, page, false);
+            const QPointF landed =
+                OnSheet(mapping.Map({line.x, line.y}), orientation, page, adjustment.TurnLandscape);
+            EXPECT_NEAR(landed.x(),
+                        1440 * adjustment.HorizontalOffset +
+                            adjustment.HorizontalScale / 100 * intended.x(),
+                        1e-6);
+            EXPECT_NEAR(landed.y(),
+                        1440 * adjustment.VerticalOffset +
+                            adjustment.VerticalScale / 100 * intended.y(),
+                        1e-6);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adjustments, AdjustedLabelsTest, testing::ValuesIn(kAdjustments));
+
 // Worked out by hand on a US Letter sheet (12240 x 15840 twips).
 TEST(PageMappingTest, HandWorkedPlaces) {
     struct Case {
