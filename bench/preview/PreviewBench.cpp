@@ -27,8 +27,12 @@ public:
     }
     QString DefaultPrinterName() const override { return QStringLiteral("Office Laser"); }
     QList<PaperBinInfo> Bins(const QString&, const QString&) const override { return {}; }
-    void Select(int /*index*/) override { throw std::logic_error("the preview selects nothing"); }
     Printer& Current() override { throw std::logic_error("the preview prints nothing"); }
+
+protected:
+    void SelectEntry(int /*index*/) override {
+        throw std::logic_error("the preview selects nothing");
+    }
 };
 
 MainWindowState BenchState() {

@@ -221,6 +221,8 @@ QString ListCommand::OpenPrinter(const ListRequest& request, const QString& save
         }
         printers_.Select(index);
         pdf_->Redirect(request.pdf, request.force);
+        // The file is not that printer's sheet: its feed does not move the marks.
+        printers_.Current().SetAdjustment(PrinterAdjustment{});
         selectedIndex = index;
         return QStringLiteral("to ") + request.pdf;
     }

@@ -20,6 +20,9 @@ public:
     void SetOrientation(int orientation) override { inner_.SetOrientation(orientation); }
     int Orientation() const override { return inner_.Orientation(); }
     void SetPaperBin(int bin) override { inner_.SetPaperBin(bin); }
+    void SetAdjustment(const PrinterAdjustment& adjustment) override {
+        inner_.SetAdjustment(adjustment);
+    }
     void SetFontName(const QString& name) override { inner_.SetFontName(name); }
     void SetFontBold(bool bold) override { inner_.SetFontBold(bold); }
     void SetFontItalic(bool italic) override { inner_.SetFontItalic(italic); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/PrinterAdjustment.h"
+
 #include <QString>
 
 // The current printer as the print jobs draw on it. Coordinates are twips once ScaleMode is
@@ -21,6 +23,9 @@ public:
     virtual int Orientation() const = 0;
     // A bin number as the printer collection reports it.
     virtual void SetPaperBin(int bin) = 0;
+    // Where this printer's marks land on the sheet, corrected from the next page on; every
+    // coordinate, measurement and size the job uses stays as intended.
+    virtual void SetAdjustment(const PrinterAdjustment& adjustment) = 0;
 
     virtual void SetFontName(const QString& name) = 0;
     virtual void SetFontBold(bool bold) = 0;

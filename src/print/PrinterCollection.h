@@ -53,7 +53,16 @@ public:
     // when it prints to the paper's edges or does not say (a PDF file has no margins).
     virtual std::optional<QRectF> PrintableTwips(int /*index*/) const { return std::nullopt; }
 
-    // Makes entry index the current printer. May throw PrintError.
-    virtual void Select(int index) = 0;
+    // Makes entry index the current printer, with its adjustment from the settings file set
+    // on it (none for a printer that takes none). Every job selects its printer this way, so
+    // every job on a printer is adjusted alike. May throw PrintError.
+    void Select(int index);
     virtual Printer& Current() = 0;
+
+    // Whether entry index is a real printer that an adjustment corrects; a file takes none.
+    virtual bool TakesAdjustment(int /*index*/) const { return true; }
+
+protected:
+    // Makes entry index the current printer. May throw PrintError.
+    virtual void SelectEntry(int index) = 0;
 };

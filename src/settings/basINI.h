@@ -5,6 +5,7 @@
 #include "FontSpec.h"
 #include "FontSpecSettings.h"
 #include "PlacedWindow.h"
+#include "PrinterAdjustment.h"
 #include "SettingsFile.h"
 #include "ValueForms.h"
 #include "WindowPlacement.h"

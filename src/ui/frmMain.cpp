@@ -13,10 +13,12 @@
 #include "core/ListUtil.h"
 #include "core/UserPrompts.h"
 #include "frmBarcode.h"
+#include "frmPrinterAdjust.h"
 #include "print/PaperSources.h"
 #include "print/PrintJobs.h"
 #include "print/PrintedSound.h"
 #include "print/PrinterCollection.h"
+#include "print/PrinterLookup.h"
 #include "print/SavedState.h"
 #include "print/pdf/PrinterFonts.h"
 #include "settings/basINI.h"
@@ -161,7 +163,20 @@ void frmMain::ConnectHandlers() {
     connect(cmdLabelFont, &QPushButton::clicked, this,
             [this] { FontClick(state_.LabelAddressFont, txtLabelAddress); });
     connect(cmdEnvelopeNew, &QPushButton::clicked, this, [this] { EnvelopeNewClick(); });
-    connect(cmdBarcode, &QPushButton::clicked, this, [this] { BarcodeClick(); });
+    connect(cmdMoreOptions, &QPushButton::clicked, this, [this] {
+        QMenu menu(this);
+        mnuPopupOptions = &menu;
+        menu.setObjectName(QStringLiteral("mnuPopupOptions"));
+        menu.setTitle(QStringLiteral("PopupOptions"));
+        menu.setAccessibleName(QStringLiteral("More options"));
+        menu.addAction(QStringLiteral("&Barcode..."), this, [this] { BarcodeClick(); })
+            ->setObjectName(QStringLiteral("mnuBarcode"));
+        menu.addAction(QStringLiteral("Printer &Adjustment..."), this,
+                       [this] { PrinterAdjustClick(); })
+            ->setObjectName(QStringLiteral("mnuPrinterAdjustment"));
+        ShowPopup(menu, cmdMoreOptions);
+        mnuPopupOptions = nullptr;
+    });
     connect(cmdEnvelopeChange, &QPushButton::clicked, this, [this] { EnvelopeChangeClick(); });
     connect(cmdLabelNew, &QPushButton::clicked, this, [this] { LabelNewClick(); });
     connect(cmdLabelChange, &QPushButton::clicked, this, [this] { LabelChangeClick(); });
@@ -428,6 +443,17 @@ void frmMain::BarcodeClick() {
     state_.Barcode = dialog.Barcode;
     // The stored serial is the one the next job takes, so a new one is stored at once.
     basINI::StoreSerialNumber(state_.Barcode.SerialNumber);
+}
+
+void frmMain::PrinterAdjustClick() {
+    // The envelope printer first: envelopes, fed by hand, are the likeliest to be off.
+    const QString envelopes = cboEnvelopePrinter->currentText();
+    const std::optional<int> index = basPrinters::FindPrinter(services_.printers, envelopes);
+    const QString preferred = index && services_.printers.TakesAdjustment(*index)
+                                  ? envelopes
+                                  : cboLabelPrinter->currentText();
+    frmPrinterAdjust dialog(services_.printers, services_.prompts, preferred, this);
+    dialog.exec();
 }
 
 qint32 frmMain::StoredSerialNumber(qint32 held) const {

@@ -126,8 +126,10 @@ public:
     // The Help button's commands.
     void HelpWebClick();
     void HelpAboutClick();
-    // The Options page's Barcode button: which barcode to print, and its fields.
+    // The Options page's More options menu: which barcode to print and its fields, and the
+    // printers' adjustments.
     void BarcodeClick();
+    void PrinterAdjustClick();
     // Takes and shows what other Plimbo processes stored in the data files (a list run's
     // next label, added types and favorites). Runs by itself when the data folder changes.
     void PickUpSharedChanges();
@@ -166,7 +168,7 @@ public:
 
     ZEPCheckBox* chkConfirmPrint = nullptr;
     ZEPCheckBox* chkPreviewFonts = nullptr;
-    QPushButton* cmdBarcode = nullptr;
+    QPushButton* cmdMoreOptions = nullptr;
     QComboBox* cboLabelPrinter = nullptr;
     QList<QRadioButton*> optLabelOrientation;
     QComboBox* cboEnvelopePrinter = nullptr;
@@ -179,6 +181,7 @@ public:
     // The pop-up menus, built afresh at every press; exposed while shown, for tests.
     QMenu* mnuPopupFavorites = nullptr;
     QMenu* mnuPopupHelp = nullptr;
+    QMenu* mnuPopupOptions = nullptr;
 
 Q_SIGNALS:
     // A pop-up menu is about to be shown (tests pick an entry from it).

@@ -52,7 +52,7 @@ void frmMain::NameControls() {
 
         {chkConfirmPrint, "Confirm before print"},
         {chkPreviewFonts, "Preview fonts"},
-        {cmdBarcode, "Barcode options"},
+        {cmdMoreOptions, "More options"},
         {cboLabelPrinter, "Label printer"},
         {optLabelOrientation[0], "Portrait"},
         {optLabelOrientation[1], "Landscape"},

@@ -215,9 +215,11 @@ void frmMain::BuildOptionsPage(QWidget* page) {
     FitCaption(chkPreviewFonts, picGeneral->width() - 2);
     // The two switches stay aligned when the first had to move left to fit.
     chkPreviewFonts->move(chkConfirmPrint->x(), chkPreviewFonts->y());
-    // Below the switches, in the frame's free space; its access key is free on every page.
-    cmdBarcode = Button(picGeneral, "cmdBarcode", "B&arcode...");
-    twips.Place(cmdBarcode, 180, 1050, kButtonWidth, kButtonHeight);
+    // Below the switches, in the frame's free space, the one button that fits: its pop-up
+    // menu holds the barcode and printer adjustment dialogs. Its access key is free on every
+    // page.
+    cmdMoreOptions = Button(picGeneral, "cmdMoreOptions", "&More options  >>");
+    twips.Place(cmdMoreOptions, 180, 1050, kButtonWidth, kButtonHeight);
 
     auto* picLabels = Named(new QGroupBox(QStringLiteral("Labels"), page), "picLabels");
     twips.Place(picLabels, 2340, 180, 3705, 1455);

@@ -493,3 +493,29 @@ INSTANTIATE_TEST_SUITE_P(Repairs, ListCommandFeedTest,
                          });
 
 } // namespace
+
+// The printer's adjustment reaches a list run as it reaches the window's jobs; a PDF file
+// is no printer's sheet and takes none.
+TEST_F(ListCommandTest, ListRunsUseThePrintersAdjustmentButAFileTakesNone) {
+    PrinterAdjustment adjustment;
+    adjustment.HorizontalOffset = 0.04;
+    adjustment.VerticalScale = 101;
+    adjustment.TurnLandscape = true;
+    basINI::WritePrinterAdjustment(QStringLiteral("Office Laser"), adjustment);
+    RecordingPrinter& laser = printers.PrinterNamed(QStringLiteral("Office Laser"));
+    for (const ListRequest::Kind kind : {ListRequest::Kind::Labels, ListRequest::Kind::Envelopes}) {
+        laser.adjustments.clear();
+        ListRequest request;
+        request.kind = kind;
+        request.file = ListFile(kThreePeople);
+        ASSERT_EQ(Run(request).exitCode, 0);
+        EXPECT_EQ(laser.adjustments, QList<PrinterAdjustment>{adjustment});
+
+        laser.adjustments.clear();
+        request.pdf = appData.Path() + QStringLiteral("/out.pdf");
+        request.force = true;
+        ASSERT_EQ(Run(request).exitCode, 0);
+        ASSERT_FALSE(laser.adjustments.isEmpty());
+        EXPECT_TRUE(laser.adjustments.last().IsNone());
+    }
+}

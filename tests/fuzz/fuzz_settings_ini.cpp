@@ -2,6 +2,8 @@
 // (what IniFile::Load does with a file's bytes), then ReadValue (ReadINI's reading),
 // ReadFontSpec and window placement over whatever they hold. Checked beyond "no crash":
 // - every value read is at most basINI::kMaxValueLength characters;
+// - a printer adjustment read holds finite offsets of at most an inch and scales from 90 to
+//   110 %, whatever the keys hold;
 // - a restored window has a state 0, 1 or 2 and, when normal, one move to a corner on the
 //   screen;
 // - SetValue of a sample key (WriteINI's change), saved with ToBytes (what IniFile::Save
@@ -11,6 +13,7 @@
 #include "settings/FontSpecSettings.h"
 #include "settings/IniFile.h"
 #include "settings/PlacedWindow.h"
+#include "settings/PrinterAdjustment.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 
@@ -50,6 +53,7 @@ public:
 struct ReadBack {
     QStringList values;
     FontSpec font;
+    QList<PrinterAdjustment> adjustments;
     int state = -1;
     double left = -1;
     double top = -1;
@@ -73,6 +77,19 @@ ReadBack ReadEverything(const IniFile& ini) {
     }
     back.font = basINI::ReadFontSpec(ini, QStringLiteral("Envelope"));
     FUZZ_CHECK(back.font.Name.size() <= basINI::kMaxValueLength);
+
+    for (const QString& queue : {QStringLiteral("Office"), QStringLiteral("Hall A4")}) {
+        const PrinterAdjustment adjustment = basINI::ReadPrinterAdjustment(ini, queue);
+        for (const double offset : {adjustment.HorizontalOffset, adjustment.VerticalOffset}) {
+            FUZZ_CHECK(std::isfinite(offset) &&
+                       std::abs(offset) <= PrinterAdjustment::kLargestOffsetInches);
+        }
+        for (const double scale : {adjustment.HorizontalScale, adjustment.VerticalScale}) {
+            FUZZ_CHECK(scale >= PrinterAdjustment::kLowestScale &&
+                       scale <= PrinterAdjustment::kHighestScale);
+        }
+        back.adjustments.append(adjustment);
+    }
 
     FuzzWindow window;
     basINI::RestoreWindowPosition(ini, window);

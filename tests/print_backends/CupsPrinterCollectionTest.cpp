@@ -6,6 +6,7 @@
 #include "PdfOutputReader.h"
 #include "print/PrintError.h"
 #include "support/CupsServerPromise.h"
+#include "support/TempAppData.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -255,6 +256,49 @@ TEST(CupsUnreachable, OnlyTheBuiltInPdfPrinterIsListedAndItPrints) {
     ASSERT_FALSE(printers.LastSavedPdf().isEmpty());
     EXPECT_TRUE(printers.LastSavedPdf().startsWith(dir.path() + QStringLiteral("/Labels ")));
     EXPECT_EQ(PdfOutputReader::AllText(printers.LastSavedPdf()), QStringLiteral("Offline"));
+}
+
+// A queue's adjustment reaches the page the queue prints; a file, whatever the settings say
+// under its name, takes none.
+TEST_F(CupsPrinterCollectionTest, AQueuePrintsWithItsAdjustment) {
+    TempAppData appData;
+    const auto printOne = [this] {
+        printers->Select(IndexOf(QStringLiteral("PlimboTest")));
+        Printer& printer = printers->Current();
+        printer.SetOrientation(Printer::kPortrait);
+        printer.SetFontName(QStringLiteral("Arial"));
+        printer.SetFontSize(12);
+        printer.SetCurrentX(1440);
+        printer.SetCurrentY(1440);
+        printer.Print(QStringLiteral("Adjusted"));
+        const QList<PdfOutputReader::Word> words = PdfOutputReader::ReadWords(EndDocAndFetch());
+        return words.size() == 1 ? words.first().box : QRectF();
+    };
+    const QRectF plain = printOne();
+    ASSERT_FALSE(plain.isNull());
+    PrinterAdjustment adjustment;
+    adjustment.HorizontalOffset = 0.5;
+    adjustment.VerticalOffset = 0.25;
+    basINI::WritePrinterAdjustment(QStringLiteral("PlimboTest"), adjustment);
+    const QRectF adjusted = printOne();
+    EXPECT_EQ(printers->CurrentPagePrinter().Adjustment(), adjustment);
+    EXPECT_NEAR(adjusted.left() - plain.left(), 36, kTolerancePoints);
+    EXPECT_NEAR(adjusted.top() - plain.top(), 18, kTolerancePoints);
+
+    printers->Select(IndexOf(QStringLiteral("PlimboA4")));
+    EXPECT_TRUE(printers->CurrentPagePrinter().Adjustment().IsNone());
+}
+
+TEST(CupsUnreachable, SaveAsPdfTakesNoAdjustment) {
+    TempAppData appData;
+    PrinterAdjustment adjustment;
+    adjustment.HorizontalOffset = 0.5;
+    basINI::WritePrinterAdjustment(QStringLiteral("Save as PDF"), adjustment);
+    QTemporaryDir dir;
+    CupsPrinterCollection printers(dir.path(), CupsPrinterCollection::CupsAccess::Skip);
+    EXPECT_FALSE(printers.TakesAdjustment(0));
+    printers.Select(0);
+    EXPECT_TRUE(printers.CurrentPagePrinter().Adjustment().IsNone());
 }
 
 TEST(CupsUnreachable, SkippingCupsListsTheBuiltInPrinterWithNoBins) {

@@ -63,7 +63,7 @@ public:
         return printable.contains(index) ? std::optional<QRectF>(printable.value(index))
                                          : std::nullopt;
     }
-    void Select(int index) override {
+    void SelectEntry(int index) override {
         selected.append(index);
         if (!selectError.isEmpty()) {
             throw PrintError(selectError);
@@ -71,11 +71,13 @@ public:
         current_ = index;
     }
     Printer& Current() override { return PrinterAt(CurrentIndex()); }
+    bool TakesAdjustment(int index) const override { return !files.contains(index); }
 
     QList<PrinterInfo> entries;
     QMap<QString, QList<PaperBinInfo>> bins; // by port, so two printers may share a name
     QString defaultName;
     QMap<int, QRectF> printable;    // by index; twips on the upright sheet
+    QList<int> files;               // entries that write a file and take no adjustment
     QString selectError;            // when set, Select throws it
     QList<int> selected;            // every Select, in order
     mutable QStringList binQueries; // "name @ port" of every Bins call

@@ -55,6 +55,10 @@ QList<QRectF> RecordingPrinter::Boxes() const {
     return boxes;
 }
 
+void RecordingPrinter::SetAdjustment(const PrinterAdjustment& adjustment) {
+    adjustments.append(adjustment);
+}
+
 void RecordingPrinter::SetPrintQuality(int value) {
     Log(QStringLiteral("SetPrintQuality"), {double(value)});
     quality = value;

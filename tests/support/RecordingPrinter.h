@@ -68,6 +68,8 @@ public:
     int quality = 0;
     int orientation = kPortrait;
     int paperBin = 0;
+    // Every adjustment set, in order; not among the calls, which list what the jobs draw.
+    QList<PrinterAdjustment> adjustments;
     QString fontName;
     bool fontBold = false;
     bool fontItalic = false;
@@ -87,6 +89,7 @@ public:
     void SetOrientation(int orientation) override;
     int Orientation() const override;
     void SetPaperBin(int bin) override;
+    void SetAdjustment(const PrinterAdjustment& adjustment) override;
     void SetFontName(const QString& name) override;
     void SetFontBold(bool bold) override;
     void SetFontItalic(bool italic) override;

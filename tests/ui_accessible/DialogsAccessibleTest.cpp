@@ -3,6 +3,7 @@
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
 #include "store/basLabel.h"
+#include "support/FakePrinterCollection.h"
 #include "support/FakeShell.h"
 #include "support/FakeUserPrompts.h"
 #include "ui/FontChooserDialog.h"
@@ -13,6 +14,7 @@
 #include "ui/frmFavorites.h"
 #include "ui/frmLabel.h"
 #include "ui/frmMailingList.h"
+#include "ui/frmPrinterAdjust.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -92,6 +94,28 @@ protected:
               {QAccessible::Table, "Addresses to print"},
               {QAccessible::PushButton, "Print"},
               {QAccessible::PushButton, "Cancel"}}},
+            {"printer adjustment",
+             [this] {
+                 if (printers.Count() == 0) {
+                     printers.Add(QStringLiteral("Office Laser"));
+                 }
+                 return std::make_unique<frmPrinterAdjust>(printers, prompts,
+                                                           QStringLiteral("Office Laser"));
+             },
+             {{QAccessible::ComboBox, "Printer to adjust"},
+              {QAccessible::EditableText, "Move across"},
+              {QAccessible::EditableText, "Move down"},
+              {QAccessible::EditableText, "Width percent"},
+              {QAccessible::EditableText, "Height percent"},
+              {QAccessible::CheckBox, "Turn landscape pages"},
+              {QAccessible::PushButton, "Reset the adjustment"},
+              {QAccessible::PushButton, "Print test page"},
+              {QAccessible::PushButton, "Print adjusted test page"},
+              {QAccessible::EditableText, "Top cross from the left edge"},
+              {QAccessible::EditableText, "Top cross from the top edge"},
+              {QAccessible::EditableText, "Lower cross from the right edge"},
+              {QAccessible::EditableText, "Lower cross from the bottom edge"},
+              {QAccessible::PushButton, "Compute the adjustment"}}},
         };
     }
 
@@ -102,6 +126,7 @@ protected:
     basEnvelope envelopes{dir.filePath("ZEPEnvelope.dat"), prompts};
     basLabel labels{dir.filePath("ZEPLabel.dat"), prompts};
     ZEPMultiLineBox mainAddress;
+    FakePrinterCollection printers;
 };
 
 TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
@@ -122,7 +147,7 @@ TEST_P(DialogsAccessibleTest, EveryControlHasANameOfItsOwn) {
     widget->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogsAccessibleTest, ::testing::Range(0, 8));
 
 // A No. 10 envelope fed upright at the left, face up, on a Letter page.
 PrintPreview EnvelopeOnLetter() {

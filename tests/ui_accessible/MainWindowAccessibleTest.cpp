@@ -94,7 +94,7 @@ TEST_F(MainWindowAccessibleTest, EveryControlHasANameOfItsOwn) {
         {QAccessible::PushButton, "New envelope type"},
         {QAccessible::PushButton, "Change label type"},
         {QAccessible::PushButton, "Help"},
-        {QAccessible::PushButton, "Barcode options"},
+        {QAccessible::PushButton, "More options"},
         {QAccessible::CheckBox, "Print return address"},
         {QAccessible::RadioButton, "Face up"},
         {QAccessible::RadioButton, "Face down"},
@@ -254,9 +254,13 @@ TEST_F(MainWindowAccessibleTest, PopupMenusNameTheirEntries) {
     QObject::connect(&w, &frmMain::PopupAboutToShow, &w, [&menu](QMenu* shown) {
         menu = WalkAccessible(QAccessible::queryAccessibleInterface(shown));
     });
-    for (QPushButton* button : {w.cmdDeliveryAddressFavorites, w.cmdHelp}) {
+    for (QPushButton* button : {w.cmdDeliveryAddressFavorites, w.cmdHelp, w.cmdMoreOptions}) {
         menu.clear();
         driver.Pick(QString());
+        if (button == w.cmdMoreOptions) {
+            w.State().CurrTab = 3; // its page in front, where it can be pressed
+            w.ShowTab();
+        }
         button->click();
         ASSERT_FALSE(menu.isEmpty());
         EXPECT_EQ(menu.first().role, QAccessible::PopupMenu);

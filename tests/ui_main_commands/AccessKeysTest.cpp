@@ -1,11 +1,12 @@
 // The access keys of the labels and frames take the focus to the box they name; the
-// Barcode button's opens its dialog.
+// More options button's opens its menu of dialogs.
 #include "MainCommandsFixture.h"
 #include "PopupDriver.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "controls/ZEPTextBox.h"
 #include "settings/basINI.h"
 #include "ui/frmBarcode.h"
+#include "ui/frmPrinterAdjust.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -223,14 +224,15 @@ TEST_F(PageKeyTest, NoCaptionAccessKeyClicksAButton) {
     EXPECT_GE(checked, 2) << "the face and feed captions name buttons";
 }
 
-// Alt+A on the Options page opens the barcode dialog over the window; what OK leaves goes
-// into the window's state, and the serial number into the settings file at once, since the
-// next print takes the stored one.
-TEST_F(PageKeyTest, AltAOnTheOptionsPageOpensTheBarcodeDialog) {
+// Alt+M on the Options page opens the More options menu, whose Barcode entry opens the
+// barcode dialog over the window; what OK leaves goes into the window's state, and the serial
+// number into the settings file at once, since the next print takes the stored one.
+TEST_F(PageKeyTest, AltMOnTheOptionsPageOpensTheMenuOfTheBarcodeDialog) {
     WriteSettings("CurrTab=3\r\nIntelligentMail.SerialNumber=7\r\n");
     frmMain& w = OpenShown();
     ASSERT_EQ(w.State().CurrTab, 3);
     w.cmdClose->setFocus();
+    popups->Pick(QStringLiteral("&Barcode..."));
     ModalDriver<frmBarcode> dialog([](frmBarcode& d) {
         EXPECT_EQ(d.txtSerialNumber->text(), QStringLiteral("7"));
         d.optBarcodeKind[1]->setChecked(true);
@@ -238,7 +240,7 @@ TEST_F(PageKeyTest, AltAOnTheOptionsPageOpensTheBarcodeDialog) {
         d.txtSerialNumber->setText(QStringLiteral("500"));
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
-    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
     // An access key clicks its button a moment later, as a click shown on screen.
     ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.found; }, 2000));
     EXPECT_EQ(dialog.owner, &w);
@@ -248,5 +250,38 @@ TEST_F(PageKeyTest, AltAOnTheOptionsPageOpensTheBarcodeDialog) {
     EXPECT_EQ(w.State().Barcode.SerialNumber, 500);
     EXPECT_EQ(basINI::ReadINI(QStringLiteral("IntelligentMail.SerialNumber"), {}),
               QStringLiteral("500"));
+    EXPECT_TRUE(prompts.all.isEmpty());
+}
+
+// The menu's second entry opens the printer adjustment with the envelope printer chosen;
+// the distances measured on the test page give the adjustment, which OK stores for that
+// printer alone.
+TEST_F(PageKeyTest, PrinterAdjustmentComputesFromTheMeasuredCrossesAndStoresOnOK) {
+    WriteSettings("CurrTab=3\r\nEnvelopePrinter=Office Laser\r\n");
+    frmMain& w = OpenShown();
+    popups->Pick(QStringLiteral("Printer &Adjustment..."));
+    QString chosen;
+    QString shownAcross;
+    ModalDriver<frmPrinterAdjust> dialog([&](frmPrinterAdjust& d) {
+        chosen = d.cboPrinter->currentText();
+        // Moved 0.1 in to the right and printed as meant otherwise, on US Letter.
+        d.txtFirstLeft->setText(QStringLiteral("1.1"));
+        d.txtFirstTop->setText(QStringLiteral("1"));
+        d.txtSecondRight->setText(QStringLiteral("0.9"));
+        d.txtSecondBottom->setText(QStringLiteral("1"));
+        QTest::mouseClick(d.cmdCompute, Qt::LeftButton);
+        shownAcross = d.txtOffsetX->text();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.found; }, 2000));
+    EXPECT_EQ(dialog.title, QStringLiteral("Printer Adjustment"));
+    EXPECT_EQ(chosen, QStringLiteral("Office Laser"));
+    EXPECT_EQ(shownAcross, QStringLiteral("-0.100"));
+    const PrinterAdjustment stored = basINI::ReadPrinterAdjustment(QStringLiteral("Office Laser"));
+    EXPECT_DOUBLE_EQ(stored.HorizontalOffset, -0.1);
+    EXPECT_EQ(stored.VerticalOffset, 0);
+    EXPECT_DOUBLE_EQ(stored.HorizontalScale, 100);
+    EXPECT_TRUE(basINI::ReadPrinterAdjustment(QStringLiteral("Save as PDF")).IsNone());
     EXPECT_TRUE(prompts.all.isEmpty());
 }

@@ -32,12 +32,14 @@ public:
     QList<PaperBinInfo> Bins(const QString&, const QString&) const override { return {}; }
     QSize PaperTwips(int /*index*/) const override { return PdfPagePrinter::PortraitTwips(paper_); }
     std::optional<QRectF> PrintableTwips(int /*index*/) const override { return printable; }
-    void Select(int /*index*/) override { printer.SetDestination(&sink, paper_); }
     Printer& Current() override { return printer; }
 
     MemorySink sink;
     PdfPagePrinter printer{&sink};
     std::optional<QRectF> printable; // none: prints to the paper's edges
+
+protected:
+    void SelectEntry(int /*index*/) override { printer.SetDestination(&sink, paper_); }
 
 private:
     QPageSize paper_;

@@ -69,7 +69,7 @@ std::optional<QRectF> CupsPrinterCollection::PrintableTwips(int index) const {
     return CupsQueues::PrintableOf(queues_[index]);
 }
 
-void CupsPrinterCollection::Select(int index) {
+void CupsPrinterCollection::SelectEntry(int index) {
     if (index < 0 || index >= Count()) {
         throw PrintError(QStringLiteral("There is no printer number %1.").arg(index));
     }

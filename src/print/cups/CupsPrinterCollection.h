@@ -32,8 +32,9 @@ public:
     QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override;
     QSize PaperTwips(int index) const override;
     std::optional<QRectF> PrintableTwips(int index) const override;
-    void Select(int index) override;
     Printer& Current() override { return printer_; }
+    // "Save as PDF" writes a file, which no printer's feed has moved.
+    bool TakesAdjustment(int index) const override { return index != PdfIndex(); }
 
     // The entry that is current now.
     int CurrentIndex() const { return currentIndex_; }
@@ -47,6 +48,9 @@ public:
     QString LastSavedPdf() const { return pdfSink_.LastSavedPath(); }
     // The CUPS id of the last job sent to a queue; 0 before the first.
     int LastCupsJobId() const { return cupsSink_.LastJobId(); }
+
+protected:
+    void SelectEntry(int index) override;
 
 private:
     int PdfIndex() const { return int(queues_.size()); }

@@ -5,6 +5,7 @@
 #include "PdfPageSurface.h"
 #include "PrinterFonts.h"
 #include "core/Units.h"
+#include "print/PageAdjustment.h"
 #include "print/PrintError.h"
 
 #include <QFontMetricsF>
@@ -37,6 +38,8 @@ struct PdfPagePrinter::Document {
     GlyphRunCache lines;
     int pageCount = 1;
     int firstOrientation = kPortrait;
+    // The surface's transform, which each page's adjustment goes before.
+    QTransform surfaceTransform;
 };
 
 PdfPagePrinter::PdfPagePrinter(PdfJobSink* sink) : PdfPagePrinter(sink, &PdfPageSurface::Open) {}
@@ -77,6 +80,10 @@ void PdfPagePrinter::SetOrientation(int orientation) {
 
 void PdfPagePrinter::SetPaperBin(int bin) {
     paperBin_ = bin;
+}
+
+void PdfPagePrinter::SetAdjustment(const PrinterAdjustment& adjustment) {
+    adjustment_ = adjustment;
 }
 
 void PdfPagePrinter::SetFontName(const QString& name) {
@@ -155,10 +162,12 @@ QPainter& PdfPagePrinter::PageForOutput() {
             throw PrintError(QStringLiteral("The printer could not start a document."));
         }
         document->surface->PreparePainter(document->painter);
+        document->surfaceTransform = document->painter.transform();
         document->lines.Reset(document->painter.device());
         document->firstOrientation = orientation_;
         document_ = std::move(document);
         metrics_.reset();
+        AdjustPage(document_->painter);
     }
     while (pendingPageBreaks_ > 0) {
         if (!document_->surface->NewPage(document_->painter, CurrentLayout())) {
@@ -166,8 +175,20 @@ QPainter& PdfPagePrinter::PageForOutput() {
         }
         ++document_->pageCount;
         --pendingPageBreaks_;
+        AdjustPage(document_->painter);
     }
     return document_->painter;
+}
+
+void PdfPagePrinter::AdjustPage(QPainter& painter) {
+    if (adjustment_.IsNone()) {
+        return; // the page exactly as before adjustments existed
+    }
+    const pageadjustment::PageMapping mapping =
+        pageadjustment::MappingFor(adjustment_, orientation_, QSize(Width(), Height()));
+    painter.setTransform(
+        QTransform(mapping.ScaleX, 0, 0, mapping.ScaleY, mapping.ShiftX, mapping.ShiftY) *
+        document_->surfaceTransform);
 }
 
 void PdfPagePrinter::Print(const QString& text) {

@@ -52,6 +52,8 @@ public:
     void SetOrientation(int orientation) override;
     int Orientation() const override { return orientation_; }
     void SetPaperBin(int bin) override;
+    void SetAdjustment(const PrinterAdjustment& adjustment) override;
+    const PrinterAdjustment& Adjustment() const { return adjustment_; }
 
     void SetFontName(const QString& name) override;
     void SetFontBold(bool bold) override;
@@ -86,6 +88,9 @@ private:
     // Opens the document or turns to the page the pending NewPage calls asked for.
     QPainter& PageForOutput();
     QPageLayout CurrentLayout() const;
+    // Sets the painter's transform for the page just opened: the surface's own, after the
+    // printer's adjustment.
+    void AdjustPage(QPainter& painter);
     // Where fonts are measured: the open document's device, else a PDF device of the same
     // resolution, so a text measures alike before and after the document opens.
     QPaintDevice* MeasuringDevice();
@@ -98,6 +103,7 @@ private:
     QString documentName_;
     int orientation_ = kPortrait;
     int paperBin_ = 0;
+    PrinterAdjustment adjustment_;
     int printQuality_ = 0;
     int fillStyle_ = kFillSolid;
     int drawWidth_ = 1;
