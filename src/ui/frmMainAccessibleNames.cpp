@@ -63,8 +63,8 @@ void frmMain::NameControls() {
         SetAccessibleName(entry.control, QString::fromUtf8(entry.name));
     }
     // The buttons whose captions end in ">>" open a menu.
-    for (QPushButton* button :
-         {cmdReturnAddressFavorites, cmdDeliveryAddressFavorites, cmdLabelFavorites, cmdHelp}) {
+    for (QPushButton* button : {cmdReturnAddressFavorites, cmdDeliveryAddressFavorites,
+                                cmdLabelFavorites, cmdHelp, cmdMoreOptions}) {
         MenuButton::Mark(button);
     }
     // The picture buttons say what their pictures show.

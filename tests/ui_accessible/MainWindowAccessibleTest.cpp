@@ -190,7 +190,7 @@ TEST_F(MainWindowAccessibleTest, ValuesStatesAndCaptionsAScreenReaderReads) {
     EXPECT_TRUE(Find(nodes, QAccessible::RadioButton, "Face up")->state().checked);
     EXPECT_FALSE(Find(nodes, QAccessible::RadioButton, "Face down")->state().checked);
 
-    for (const char* name : {"Return address favorites", "Help"}) {
+    for (const char* name : {"Return address favorites", "Help", "More options"}) {
         QAccessibleInterface* button = Find(nodes, QAccessible::PushButton, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->state().hasPopup) << name;
