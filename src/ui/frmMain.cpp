@@ -18,6 +18,7 @@
 #include "print/PrinterCollection.h"
 #include "print/SavedState.h"
 #include "print/pdf/PrinterFonts.h"
+#include "settings/IniFile.h"
 #include "settings/basINI.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -168,8 +169,10 @@ void frmMain::ConnectHandlers() {
 void frmMain::Load() {
     try {
         setWindowTitle(basGlobal::AppTitle());
+        // Read once: every value of the load comes from these contents.
+        const IniFile settings = IniFile::Load(basINI::SettingsFile());
         QtWindowPlacement placement(*this);
-        basINI::RestoreWindowPosition(placement);
+        basINI::RestoreWindowPosition(settings, placement);
         const QStringList printers = PrinterNames();
         basFuncLib::FillPrinterList(*labelPrinterList_, printers);
         basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
@@ -182,7 +185,7 @@ void frmMain::Load() {
         TabCaptions = {QStringLiteral("Envelopes"), QStringLiteral("Labels"),
                        QStringLiteral("Options")};
         tabStrip_.InitTabs(*Tab95, Tab95Page, 3, state_.CurrTab, TabCaptions);
-        LoadSettings();
+        LoadSettings(settings);
         settingsLoaded_ = true;
         SetControlValues();
         state_.DefaultFont = GetBoxFont(txtReturnAddress);
@@ -194,9 +197,9 @@ void frmMain::Load() {
     }
 }
 
-void frmMain::LoadSettings() {
+void frmMain::LoadSettings(const IniFile& settings) {
     // The built-in PDF printer is always installed, so there is always a default printer.
-    basSavedState::ReadPrintState(state_, DefaultPrinterName());
+    basSavedState::ReadPrintState(settings, state_, DefaultPrinterName());
     ShowTab();
     UpdatePrintButton();
     // The saved pick was made for the saved printer.
@@ -245,14 +248,14 @@ void frmMain::GetControlValues() {
     state_.EnvelopePrinter = SelectedText(cboEnvelopePrinter);
 }
 
-void frmMain::SaveSettings() {
+void frmMain::SaveSettings(IniFile& settings) {
     // Printing keeps the serial number in the file as it goes, also from list commands run
     // while this window is open, so the stored one is the newest.
-    const qint32 stored = basINI::ReadSerialNumber(state_.Barcode.SerialNumber);
+    const qint32 stored = basINI::ReadSerialNumber(settings, state_.Barcode.SerialNumber);
     if (stored != BarcodeSettings::kUnreadableSerial) {
         state_.Barcode.SerialNumber = stored;
     }
-    basSavedState::WritePrintState(state_);
+    basSavedState::WritePrintState(settings, state_);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -271,11 +274,15 @@ void frmMain::Unload() {
 
 void frmMain::SaveState() {
     QtWindowPlacement placement(*this);
-    basINI::SaveWindowPosition(placement);
     GetControlValues();
-    if (settingsLoaded_) {
-        SaveSettings();
-    }
+    // One read and one write of the settings file, under its lock, whatever the keys.
+    basINI::EditINI([&](IniFile& settings) {
+        basINI::SaveWindowPosition(settings, placement);
+        if (settingsLoaded_) {
+            SaveSettings(settings);
+        }
+        return true;
+    });
     if (envelopesLoaded_) {
         envelopes_->SaveEnvelopeTypes();
     }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ComboBoxList;
+class IniFile;
 class PrintJobs;
 class QButtonGroup;
 class QComboBox;
@@ -55,8 +56,8 @@ public:
     ZEPMultiLineBox* FavoriteTextBox = nullptr;
     QStringList TabCaptions;
 
-    void LoadSettings();
-    void SaveSettings();
+    void LoadSettings(const IniFile& settings);
+    void SaveSettings(IniFile& settings);
     // Writes the window's place, the settings and the data files, as the unload does, and
     // leaves the window open (the desktop session's save request); saves only what the load
     // got to read.
