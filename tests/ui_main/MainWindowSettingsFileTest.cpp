@@ -5,8 +5,11 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <memory>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,11 @@ private:
     QString name_;
 };
 
+quint64 InodeOf(const QString& path) {
+    struct stat info {};
+    return stat(path.toLocal8Bit().constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
 class MainWindowSettingsFileTest : public MainWindowFixture {
 protected:
     QByteArray SettingsBytes() {
@@ -79,6 +87,41 @@ TEST_F(MainWindowSettingsFileTest, LoadReadsTheFileOnceAndUnloadWritesItOnce) {
     EXPECT_EQ(unload.replaced, 1);
     EXPECT_EQ(Setting("ReturnAddress"), QStringLiteral("Bo Park\\n2 Oak Rd"));
     EXPECT_EQ(Setting("CurrTab"), QStringLiteral("2"));
+}
+
+// A session that changed no type and no favorite rewrites no data file: the unload leaves
+// each one as it found it, the same file with the same bytes.
+TEST_F(MainWindowSettingsFileTest, AnUnchangedSessionRewritesNoDataFile) {
+    WriteEnvelopeTypes("\"No. 10\",4.125,9.5,4.25,2,0.25,0.25\r\n");
+    WriteLabelTypes("\"Three across\",3,10,0.5,0.25,1,2.625,1,1\r\n");
+    WriteFile(Paths().FavoritesDataFile, "\"2.1\"\r\n\"Ann Lee\\n1 Elm St\"\r\n");
+    WriteSettings("EnvelopeName=No. 10\r\nLabelName=Three across\r\n");
+    struct Watched {
+        QString path;
+        QByteArray bytes;
+        quint64 inode;
+        std::unique_ptr<FileEvents> events;
+    };
+    std::vector<Watched> files;
+    for (const QString& path :
+         {Paths().EnvelopeDataFile, Paths().LabelDataFile, Paths().FavoritesDataFile}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files.push_back({path, file.readAll(), InodeOf(path), std::make_unique<FileEvents>(path)});
+    }
+    frmMain& w = Open();
+    // Settings change; types and favorites do not.
+    w.txtDeliveryAddress->SetText(QStringLiteral("Bo Park\r\n2 Oak Rd"));
+    Close();
+    for (Watched& watched : files) {
+        SCOPED_TRACE(watched.path.toStdString());
+        EXPECT_EQ(watched.events->Take().replaced, 0);
+        EXPECT_EQ(InodeOf(watched.path), watched.inode);
+        QFile file(watched.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), watched.bytes);
+    }
+    EXPECT_EQ(Setting("DeliveryAddress"), QStringLiteral("Bo Park\\n2 Oak Rd"));
 }
 
 // What one write a key left, before the unload wrote once.
