@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <exception>
 
@@ -173,9 +174,6 @@ void frmMain::Load() {
         const IniFile settings = IniFile::Load(basINI::SettingsFile());
         QtWindowPlacement placement(*this);
         basINI::RestoreWindowPosition(settings, placement);
-        const QStringList printers = PrinterNames();
-        basFuncLib::FillPrinterList(*labelPrinterList_, printers);
-        basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
         envelopes_->LoadEnvelopeTypes();
         envelopesLoaded_ = true;
         envelopes_->FillEnvelopeTypeList(*envelopeTypeList_);
@@ -188,6 +186,18 @@ void frmMain::Load() {
         LoadSettings(settings);
         settingsLoaded_ = true;
         SetControlValues();
+        if (services_.printers.Loaded()) {
+            FillPrinters();
+        } else {
+            // The window shows now; the lists fill once the printers are known.
+            ShowSavedPrinters();
+            settingsAtLoad_ = std::make_unique<IniFile>(settings);
+            QTimer::singleShot(0, this, [this] {
+                connect(&printersLoading_, &QFutureWatcher<void>::finished, this,
+                        [this] { FillPrinters(); });
+                printersLoading_.setFuture(services_.printers.Loading());
+            });
+        }
         state_.DefaultFont = GetBoxFont(txtReturnAddress);
         ApplyFont(txtReturnAddress, state_.ReturnAddressFont);
         ApplyFont(txtDeliveryAddress, state_.DeliveryAddressFont);
@@ -198,8 +208,10 @@ void frmMain::Load() {
 }
 
 void frmMain::LoadSettings(const IniFile& settings) {
-    // The built-in PDF printer is always installed, so there is always a default printer.
-    basSavedState::ReadPrintState(settings, state_, DefaultPrinterName());
+    // The built-in PDF printer is always installed, so there is always a default printer;
+    // while the printers are being read, a printer not saved is none until they are known.
+    basSavedState::ReadPrintState(settings, state_,
+                                  services_.printers.Loaded() ? DefaultPrinterName() : QString());
     ShowTab();
     UpdatePrintButton();
     // The saved pick was made for the saved printer.
@@ -274,6 +286,10 @@ void frmMain::Unload() {
 
 void frmMain::SaveState() {
     QtWindowPlacement placement(*this);
+    // Printers read by now count; a server still being waited on does not hold the exit.
+    if (services_.printers.Loaded()) {
+        FillPrinters();
+    }
     GetControlValues();
     // One read and one write of the settings file, under its lock, whatever the keys.
     basINI::EditINI([&](IniFile& settings) {
@@ -442,7 +458,41 @@ void frmMain::GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) {
     basINI::GiveBackSerialNumbers(takenUpTo, next);
 }
 
+void frmMain::ShowSavedPrinters() {
+    for (auto [list, name] : {std::pair{labelPrinterList_.get(), state_.LabelPrinter},
+                              std::pair{envelopePrinterList_.get(), state_.EnvelopePrinter}}) {
+        basFuncLib::FillPrinterList(*list, name.isEmpty() ? QStringList() : QStringList{name});
+        basFuncLib::SelectListItem(*list, name);
+    }
+}
+
+void frmMain::FillPrinters() {
+    if (printersFilled_) {
+        return;
+    }
+    // Waits for the printers when they are still being read.
+    const QStringList printers = PrinterNames();
+    if (settingsAtLoad_) {
+        // A printer not saved is the default one, known only now.
+        MainWindowState saved;
+        basSavedState::ReadPrintState(*settingsAtLoad_, saved, DefaultPrinterName());
+        state_.LabelPrinter = saved.LabelPrinter;
+        state_.EnvelopePrinter = saved.EnvelopePrinter;
+        settingsAtLoad_.reset();
+    }
+    // The lists pass through other printers as they fill: no trays are read for those, and
+    // the saved tray is kept for the saved printer.
+    basFuncLib::FillPrinterList(*labelPrinterList_, printers);
+    basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
+    basFuncLib::SelectListItem(*labelPrinterList_, state_.LabelPrinter);
+    basFuncLib::SelectListItem(*envelopePrinterList_, state_.EnvelopePrinter);
+    printersFilled_ = true;
+    FillPrinterSources();
+}
+
 void frmMain::PrintClick() {
+    // A print pressed while the printers are read waits for them.
+    FillPrinters();
     if (services_.nameNextJob) {
         services_.nameNextJob(state_.CurrTab == tabs::kLabels ? QStringLiteral("Labels")
                                                               : QStringLiteral("Envelope"));
@@ -451,6 +501,9 @@ void frmMain::PrintClick() {
 }
 
 void frmMain::FillPrinterSources() {
+    if (!printersFilled_) {
+        return;
+    }
     if (cboEnvelopePrinter->currentIndex() < 0) {
         // Selecting an entry again passes through no selection; that is not another printer,
         // so the hand-picked tray is kept for when the printer comes back.
