@@ -10,15 +10,17 @@
 # and then the file work of an exit after an unchanged session (strace): how often the
 # settings file is opened and replaced, and which data files are replaced.
 #
-#   bench/startup/startup-bench.sh [BUILD_DIR] [RUNS]     (RUNS per condition, 7 by default)
+#   bench/startup/startup-bench.sh [BUILD_DIR] [RUNS]     (RUNS per condition, 9 by default)
 #
-# Prints, per condition, the median time to map of the program and of the bare window, their
-# ratio, and the median time from SIGTERM to the program's end.
+# Prints, per condition, the median and the shortest time to map of the program and of the
+# bare window, the ratio of the medians and of the shortest times (the shortest are the ones
+# least disturbed by other work on a shared machine), and the median time from SIGTERM to the
+# program's end.
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 BUILD_DIR="$(cd "${1:-$ROOT/build}" && pwd)"
-RUNS="${2:-7}"
+RUNS="${2:-9}"
 PROGRAM="$BUILD_DIR/src/app/plimbo"
 BARE="$BUILD_DIR/bench/startup/plimbo_bare_window"
 TIMER="$ROOT/bench/startup/map_timer.py"
@@ -87,6 +89,7 @@ stop_bus() {
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+shortest() { sort -n | head -1; }
 
 # One warm-up run leaves the settings file and fills the disk cache; it also gives the size.
 SIZE="$(python3 "$TIMER" --settle 0.5 -- "$PROGRAM")" || fail "the program's window did not map"
@@ -94,7 +97,8 @@ WIDTH="$(echo "$SIZE" | cut -d' ' -f2)"
 HEIGHT="$(echo "$SIZE" | cut -d' ' -f3)"
 python3 "$TIMER" -- "$BARE" "$WIDTH" "$HEIGHT" >/dev/null
 
-printf '%-10s %9s %9s %6s %9s\n' condition "plimbo" "bare" ratio "exit"
+printf '%-10s %21s %21s %13s %9s\n' condition "plimbo median (min)" "bare median (min)" \
+  "ratio med/min" "exit"
 run_condition() {
   local name=$1 server=$2 bus=$3 i line
   export CUPS_SERVER="$server"
@@ -110,12 +114,15 @@ run_condition() {
     echo "$line" | cut -d' ' -f1 >>"$WORK/bare.times"
   done
   [ "$bus" = yes ] && stop_bus
-  local program bare exit
+  local program bare programMin bareMin exit
   program="$(median <"$WORK/program.times")"
   bare="$(median <"$WORK/bare.times")"
+  programMin="$(shortest <"$WORK/program.times")"
+  bareMin="$(shortest <"$WORK/bare.times")"
   exit="$(median <"$WORK/exit.times")"
-  printf '%-10s %7s ms %7s ms %6.2f %6s ms\n' "$name" "$program" "$bare" \
-    "$(echo "$program $bare" | awk '{ print $1 / $2 }')" "$exit"
+  printf '%-10s %9s (%7s) ms %9s (%7s) ms %6.2f %6.2f %6s ms\n' "$name" "$program" "$programMin" \
+    "$bare" "$bareMin" "$(echo "$program $bare" | awk '{ print $1 / $2 }')" \
+    "$(echo "$programMin $bareMin" | awk '{ print $1 / $2 }')" "$exit"
 }
 run_condition bus "$NO_CUPS" yes
 run_condition nocups "$NO_CUPS" no
@@ -136,8 +143,9 @@ wait "$STRACE_PID"
 awk '
   /--- SIGTERM/ { exiting = 1; next }
   /plimbo\.INI"/ && /openat/ && /O_RDONLY/ && !/O_WRONLY|O_RDWR/ { if (exiting) exitReads++; else startReads++ }
-  /rename|linkat/ && /plimbo\.INI"/ { if (exiting) iniWrites++ }
-  /rename|linkat/ && /\.dat"/ && exiting { match($0, /[A-Za-z]+\.dat"/); dataWrites[substr($0, RSTART, RLENGTH - 1)]++ }
+  # A save ends with the file in place: a rename or link onto its name that worked.
+  /rename|linkat/ && /plimbo\.INI"(, AT_SYMLINK_FOLLOW)?\) += 0$/ { if (exiting) iniWrites++ }
+  /rename|linkat/ && /\.dat"(, AT_SYMLINK_FOLLOW)?\) += 0$/ && exiting { match($0, /[A-Za-z]+\.dat"(, AT_SYMLINK_FOLLOW)?\) += 0$/); name = substr($0, RSTART); sub(/".*/, "", name); dataWrites[name]++ }
   /fdatasync|fsync/ && exiting { syncs++ }
   END {
     printf "start: settings file opened %d times for reading\n", startReads
