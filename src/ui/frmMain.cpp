@@ -459,8 +459,9 @@ void frmMain::GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) {
 }
 
 void frmMain::ShowSavedPrinters() {
-    for (auto [list, name] : {std::pair{labelPrinterList_.get(), state_.LabelPrinter},
-                              std::pair{envelopePrinterList_.get(), state_.EnvelopePrinter}}) {
+    for (const auto& [list, name] :
+         {std::pair{labelPrinterList_.get(), state_.LabelPrinter},
+          std::pair{envelopePrinterList_.get(), state_.EnvelopePrinter}}) {
         basFuncLib::FillPrinterList(*list, name.isEmpty() ? QStringList() : QStringList{name});
         basFuncLib::SelectListItem(*list, name);
     }
