@@ -9,21 +9,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/plimbo.svg
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/plimbo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# PNG icons at the usual sizes, rendered from the SVG at build time.
-add_executable(plimbo_render_icon ${PROJECT_SOURCE_DIR}/tools/render_icon.cpp)
-target_link_libraries(plimbo_render_icon PRIVATE Qt6::Gui Qt6::Svg)
-set(PLIMBO_ICON_PNGS)
-foreach(size 16 24 32 48 64 128 256)
-  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/plimbo.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
-    COMMAND plimbo_render_icon ${PROJECT_SOURCE_DIR}/resources/plimbo.svg ${size} ${png}
-    DEPENDS plimbo_render_icon ${PROJECT_SOURCE_DIR}/resources/plimbo.svg
-    VERBATIM)
-  list(APPEND PLIMBO_ICON_PNGS ${png})
+# The PNG icons the program is built with (src/app), in the theme folders of their sizes.
+get_property(PLIMBO_ICON_PNGS GLOBAL PROPERTY PLIMBO_ICON_PNGS)
+foreach(png ${PLIMBO_ICON_PNGS})
+  get_filename_component(folder ${png} DIRECTORY)
+  get_filename_component(size ${folder} NAME)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(plimbo_icons ALL DEPENDS ${PLIMBO_ICON_PNGS})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME plimbo)

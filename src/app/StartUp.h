@@ -21,7 +21,9 @@ public:
     QtShell shell;
     // Says where "Save as PDF" put each document; the list commands print it instead.
     DesktopNotifier notifier{shell};
-    CupsPrinterCollection printers;
+    // Read on a worker once the window shows.
+    CupsPrinterCollection printers{PdfFolderSink::DefaultFolder(),
+                                   CupsPrinterCollection::CupsAccess::Later};
     CanberraSoundPlayer sound;
     std::unique_ptr<frmMain> window;
 };

@@ -6,8 +6,11 @@
 #include "core/DataPaths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +69,20 @@ int RunWithoutWindow(int argc, char* argv[], const ListRequest& request) {
     return result.exitCode;
 }
 
+// The PNG renderings of the icon, one a size: the SVG would load the SVG module and render
+// every size the desktop asks for while the window shows.
+QIcon WindowIcon() {
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/plimbo/icons"));
+    for (const QString& size : sizes.entryList(QDir::Dirs)) {
+        // PNG and nothing else: a reader free to guess has every image plugin loaded to ask.
+        QImageReader reader(sizes.filePath(size + QStringLiteral("/plimbo.png")), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -87,7 +104,7 @@ int main(int argc, char* argv[]) {
     }
     SetApplicationNames();
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/plimbo/plimbo.svg")));
+    QApplication::setWindowIcon(WindowIcon());
 
     // A second window on the same data folder would write over the first one's files.
     SingleInstance instance(SingleInstance::SocketPathFor(

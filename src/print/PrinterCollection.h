@@ -2,6 +2,7 @@
 
 #include "core/Units.h"
 
+#include <QFuture>
 #include <QList>
 #include <QRectF>
 #include <QSize>
@@ -33,6 +34,12 @@ struct PaperBinInfo {
 class PrinterCollection {
 public:
     virtual ~PrinterCollection() = default;
+
+    // Whether the printers are known. A collection that reads them in the background makes
+    // every other call wait for them until then.
+    virtual bool Loaded() const { return true; }
+    // Finished once the printers are known; starts reading them when not started yet.
+    virtual QFuture<void> Loading() { return QtFuture::makeReadyFuture(); }
 
     virtual int Count() const = 0;
     // Entry index, 0 to Count()-1.

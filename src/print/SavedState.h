@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // The main window's state in the settings file: one reader and one writer, used by the
 // window's LoadSettings and SaveSettings and by the list commands, so all of them read the
 // same keys with the same defaults and repairs.
@@ -16,8 +18,12 @@ namespace basSavedState {
 // the first of the face, and one of the other face moves to the face's first method, as
 // the face buttons do.
 void ReadPrintState(MainWindowState& state, const QString& defaultPrinter);
+// The same from a settings file already read.
+void ReadPrintState(const IniFile& ini, MainWindowState& state, const QString& defaultPrinter);
 
 // Writes the values ReadPrintState reads, in the order a new file keeps them.
 void WritePrintState(const MainWindowState& state);
+// The same into a settings file's contents, to be saved by basINI::EditINI.
+void WritePrintState(IniFile& ini, const MainWindowState& state);
 
 } // namespace basSavedState

@@ -1,5 +1,6 @@
 #include "BarcodeSettings.h"
 
+#include "IniFile.h"
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
@@ -31,30 +32,45 @@ qint32 SerialOf(const QString& text) {
 } // namespace
 
 BarcodeSettings ReadBarcodeSettings() {
+    return ReadBarcodeSettings(IniFile::Load(SettingsFile()));
+}
+
+BarcodeSettings ReadBarcodeSettings(const IniFile& ini) {
     BarcodeSettings barcode;
     bool ok = false;
-    const qint16 kind = NumberOf(ReadINI(kKindKey, QString::number(barcode.BarcodeKind)), &ok);
+    const qint16 kind =
+        NumberOf(ReadValue(ini, kKindKey, QString::number(barcode.BarcodeKind)), &ok);
     barcode.BarcodeKind = ok ? kind : BarcodeSettings::kPostnet;
-    barcode.BarcodeID = ReadINI(kBarcodeIdKey, barcode.BarcodeID);
-    barcode.ServiceTypeID = ReadINI(kServiceTypeKey, barcode.ServiceTypeID);
-    barcode.MailerID = ReadINI(kMailerIdKey, barcode.MailerID);
-    barcode.SerialNumber = SerialOf(ReadINI(kSerialKey, QString::number(barcode.SerialNumber)));
+    barcode.BarcodeID = ReadValue(ini, kBarcodeIdKey, barcode.BarcodeID);
+    barcode.ServiceTypeID = ReadValue(ini, kServiceTypeKey, barcode.ServiceTypeID);
+    barcode.MailerID = ReadValue(ini, kMailerIdKey, barcode.MailerID);
+    barcode.SerialNumber = ReadSerialNumber(ini, barcode.SerialNumber);
     return barcode;
 }
 
 void WriteBarcodeSettings(const BarcodeSettings& barcode) {
-    WriteINI(kKindKey, barcode.BarcodeKind);
-    WriteINI(kBarcodeIdKey, barcode.BarcodeID);
-    WriteINI(kServiceTypeKey, barcode.ServiceTypeID);
-    WriteINI(kMailerIdKey, barcode.MailerID);
-    UpdateINI(kSerialKey, [&barcode](const std::optional<QString>& stored) {
-        const qint32 newest = stored ? SerialOf(*stored) : BarcodeSettings::kUnreadableSerial;
-        return std::optional<QString>(QString::number(std::max(newest, barcode.SerialNumber)));
+    EditINI([&barcode](IniFile& ini) {
+        WriteBarcodeSettings(ini, barcode);
+        return true;
     });
 }
 
+void WriteBarcodeSettings(IniFile& ini, const BarcodeSettings& barcode) {
+    // The stored serial, from the contents the caller read under the lock and saves.
+    const qint32 newest = ReadSerialNumber(ini, BarcodeSettings::kUnreadableSerial);
+    SetValue(ini, kKindKey, barcode.BarcodeKind);
+    SetValue(ini, kBarcodeIdKey, barcode.BarcodeID);
+    SetValue(ini, kServiceTypeKey, barcode.ServiceTypeID);
+    SetValue(ini, kMailerIdKey, barcode.MailerID);
+    SetValue(ini, kSerialKey, QString::number(std::max(newest, barcode.SerialNumber)));
+}
+
 qint32 ReadSerialNumber(qint32 held) {
-    return SerialOf(ReadINI(kSerialKey, QString::number(held)));
+    return ReadSerialNumber(IniFile::Load(SettingsFile()), held);
+}
+
+qint32 ReadSerialNumber(const IniFile& ini, qint32 held) {
+    return SerialOf(ReadValue(ini, kSerialKey, QString::number(held)));
 }
 
 bool StoreSerialNumber(qint32 next) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class IniFile;
+
 // Which barcode "Print Barcode" prints, and the fields of the Intelligent Mail barcode. The
 // identifiers are kept as the digits typed, leading zeros and all; whether they are valid is
 // the barcode's question, asked when it is made, so a hand-edited value is never changed
@@ -30,13 +32,19 @@ namespace basINI {
 // that is not a whole number from 0 up gives kUnreadableSerial rather than 0, which would
 // repeat serials already printed.
 BarcodeSettings ReadBarcodeSettings();
+// The same from a settings file already read.
+BarcodeSettings ReadBarcodeSettings(const IniFile& ini);
 
 // Writes the five keys in that order. The serial never moves back: one stored meanwhile by
 // another process's print is newer than the one held.
 void WriteBarcodeSettings(const BarcodeSettings& barcode);
+// The same into a settings file's contents read under the lock, to be saved by EditINI.
+void WriteBarcodeSettings(IniFile& ini, const BarcodeSettings& barcode);
 
 // The stored serial of the next piece; held when the key is missing.
 qint32 ReadSerialNumber(qint32 held);
+// The same from a settings file already read.
+qint32 ReadSerialNumber(const IniFile& ini, qint32 held);
 
 // Stores the serial of the next piece at once, so that a piece printed later (by this run or
 // a list command) never repeats one. A settings file that does not exist yet is left to the

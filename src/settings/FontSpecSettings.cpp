@@ -51,13 +51,20 @@ FontSpec ReadFontSpec(const IniFile& ini, const QString& prefix) {
 }
 
 void WriteFontSpec(const QString& prefix, const FontSpec& font) {
-    WriteINI(prefix + QLatin1String(".FontName"), font.Name);
-    WriteINI(prefix + QLatin1String(".FontBold"), font.Bold);
-    WriteINI(prefix + QLatin1String(".FontItalic"), font.Italic);
-    WriteINI(prefix + QLatin1String(".FontSize"), font.Size);
-    WriteINI(prefix + QLatin1String(".FontStrikethru"), font.Strikethru);
-    WriteINI(prefix + QLatin1String(".FontUnderline"), font.Underline);
-    WriteINI(prefix + QLatin1String(".Forecolor"), font.Forecolor);
+    EditINI([&](IniFile& ini) {
+        WriteFontSpec(ini, prefix, font);
+        return true;
+    });
+}
+
+void WriteFontSpec(IniFile& ini, const QString& prefix, const FontSpec& font) {
+    SetValue(ini, prefix + QLatin1String(".FontName"), font.Name);
+    SetValue(ini, prefix + QLatin1String(".FontBold"), font.Bold);
+    SetValue(ini, prefix + QLatin1String(".FontItalic"), font.Italic);
+    SetValue(ini, prefix + QLatin1String(".FontSize"), font.Size);
+    SetValue(ini, prefix + QLatin1String(".FontStrikethru"), font.Strikethru);
+    SetValue(ini, prefix + QLatin1String(".FontUnderline"), font.Underline);
+    SetValue(ini, prefix + QLatin1String(".Forecolor"), font.Forecolor);
 }
 
 } // namespace basINI

@@ -19,5 +19,7 @@ FontSpec ReadFontSpec(const IniFile& ini, const QString& prefix);
 // Writes the seven keys in that order; each flag as the number it holds ("-1", "0", or "1"
 // as the font dialog gives it), the size and colour in decimal.
 void WriteFontSpec(const QString& prefix, const FontSpec& font);
+// The same into a settings file's contents, to be saved by EditINI.
+void WriteFontSpec(IniFile& ini, const QString& prefix, const FontSpec& font);
 
 } // namespace basINI

@@ -93,8 +93,7 @@ QString ReadINI(const QString& key, const QString& defaultValue, const QString& 
     return ReadValue(IniFile::Load(FileOrSettingsFile(file)), key, defaultValue, section);
 }
 
-bool UpdateINI(const QString& key, const ValueChange& change, const QString& section,
-               const QString& file) {
+bool EditINI(const FileEdit& edit, const QString& file) {
     const QString path = FileOrSettingsFile(file);
     basGlobal::EnsurePrivateFolder(QFileInfo(path).absolutePath());
     // Without the lock (a folder that takes no new file, a holder hung past the wait) the
@@ -106,17 +105,28 @@ bool UpdateINI(const QString& key, const ValueChange& change, const QString& sec
                                                  : DataFileLock::DefaultWait());
     lastWaitInVain = !lock.Locked();
     IniFile ini = IniFile::Load(path);
-    const QString inSection = SectionOrTitle(section);
-    std::optional<QString> stored = ini.Value(inSection, key);
-    if (stored) {
-        stored = AsRead(*stored);
-    }
-    const std::optional<QString> value = change(stored);
-    if (!value) {
+    if (!edit(ini)) {
         return false;
     }
-    SetValue(ini, key, *value, section);
     return ini.Save(path);
+}
+
+bool UpdateINI(const QString& key, const ValueChange& change, const QString& section,
+               const QString& file) {
+    return EditINI(
+        [&](IniFile& ini) {
+            std::optional<QString> stored = ini.Value(SectionOrTitle(section), key);
+            if (stored) {
+                stored = AsRead(*stored);
+            }
+            const std::optional<QString> value = change(stored);
+            if (!value) {
+                return false;
+            }
+            SetValue(ini, key, *value, section);
+            return true;
+        },
+        file);
 }
 
 void WriteINI(const QString& key, const QString& value, const QString& section,
@@ -127,20 +137,51 @@ void WriteINI(const QString& key, const QString& value, const QString& section,
         section, file);
 }
 
+void SetValue(IniFile& ini, const QString& key, qint16 value, const QString& section) {
+    SetValue(ini, key, QString::number(value), section);
+}
+
+void SetValue(IniFile& ini, const QString& key, qint32 value, const QString& section) {
+    SetValue(ini, key, QString::number(value), section);
+}
+
+void SetValue(IniFile& ini, const QString& key, double value, const QString& section) {
+    SetValue(ini, key, NumberText(value), section);
+}
+
+void SetValue(IniFile& ini, const QString& key, Flag value, const QString& section) {
+    SetValue(ini, key, value.on ? QStringLiteral("-1") : QStringLiteral("0"), section);
+}
+
+namespace {
+
+template <typename T>
+void WriteAny(const QString& key, T value, const QString& section, const QString& file) {
+    // A lost write is not reported: the program goes on either way.
+    EditINI(
+        [&](IniFile& ini) {
+            SetValue(ini, key, value, section);
+            return true;
+        },
+        file);
+}
+
+} // namespace
+
 void WriteINI(const QString& key, qint16 value, const QString& section, const QString& file) {
-    WriteINI(key, QString::number(value), section, file);
+    WriteAny(key, value, section, file);
 }
 
 void WriteINI(const QString& key, qint32 value, const QString& section, const QString& file) {
-    WriteINI(key, QString::number(value), section, file);
+    WriteAny(key, value, section, file);
 }
 
 void WriteINI(const QString& key, double value, const QString& section, const QString& file) {
-    WriteINI(key, NumberText(value), section, file);
+    WriteAny(key, value, section, file);
 }
 
 void WriteINI(const QString& key, Flag value, const QString& section, const QString& file) {
-    WriteINI(key, value.on ? QStringLiteral("-1") : QStringLiteral("0"), section, file);
+    WriteAny(key, value, section, file);
 }
 
 } // namespace basINI

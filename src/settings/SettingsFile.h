@@ -12,9 +12,10 @@
 class IniFile;
 
 // The user's settings file: one value read or written per call, each call reading or
-// replacing the whole file, nothing kept open in between. Every write holds the file's lock
-// (core/DataFileLock) from its read to its write, so writes of two Plimbo processes never
-// undo each other.
+// replacing the whole file, nothing kept open in between; or many values in one step, read
+// from the contents once read (ReadValue) and written by EditINI. Every write holds the
+// file's lock (core/DataFileLock) from its read to its write, so writes of two Plimbo
+// processes never undo each other.
 namespace basINI {
 
 // The longest value a read returns; longer stored values come back cut.
@@ -58,8 +59,23 @@ QString ReadINI(const QString& key, const QString& defaultValue, const QString& 
 QString ReadValue(const IniFile& ini, const QString& key, const QString& defaultValue,
                   const QString& section = {});
 
-// What WriteINI does to the file's contents between reading and saving them.
+// What WriteINI does to the file's contents between reading and saving them, for each form
+// of value WriteINI takes.
 void SetValue(IniFile& ini, const QString& key, const QString& value, const QString& section = {});
+void SetValue(IniFile& ini, const QString& key, qint16 value, const QString& section = {});
+void SetValue(IniFile& ini, const QString& key, qint32 value, const QString& section = {});
+void SetValue(IniFile& ini, const QString& key, double value, const QString& section = {});
+void SetValue(IniFile& ini, const QString& key, Flag value, const QString& section = {});
+// A bare bool would be written "1" as an integer: say Flag(on).
+template <typename T>
+requires std::is_same_v<T, bool>
+void SetValue(IniFile& ini, const QString& key, T value, const QString& section = {}) = delete;
+
+// Reads the file, lets edit change its contents and saves them: one read and one write,
+// however many keys edit sets, under the lock all the way, creating the settings folder
+// when missing. Nothing is saved when edit gives false. False when nothing was written.
+using FileEdit = std::function<bool(IniFile& ini)>;
+bool EditINI(const FileEdit& edit, const QString& file = {});
 
 // Sets the key to the value's text, adding the key (after the section's keys) or the section
 // (at the end) when missing, and creating the settings folder when missing. Failure is

@@ -57,13 +57,20 @@ void RestoreWindowPosition(const IniFile& ini, PlacedWindow& window) {
 }
 
 void SaveWindowPosition(const PlacedWindow& window) {
+    EditINI([&](IniFile& ini) {
+        SaveWindowPosition(ini, window);
+        return true;
+    });
+}
+
+void SaveWindowPosition(IniFile& ini, const PlacedWindow& window) {
     const int state = window.WindowState();
-    WriteINI(KeyOf(window, ".WindowState"), qint32(state));
+    SetValue(ini, KeyOf(window, ".WindowState"), qint32(state));
     if (state != kStateNormal || !window.PositionKnown()) {
         return;
     }
-    WriteINI(KeyOf(window, ".Left"), window.LeftTwips());
-    WriteINI(KeyOf(window, ".Top"), window.TopTwips());
+    SetValue(ini, KeyOf(window, ".Left"), window.LeftTwips());
+    SetValue(ini, KeyOf(window, ".Top"), window.TopTwips());
 }
 
 } // namespace basINI

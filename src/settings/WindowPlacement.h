@@ -18,5 +18,7 @@ void RestoreWindowPosition(const IniFile& ini, PlacedWindow& window);
 // top edge; a minimized or maximized window, or one on a system that does not tell windows
 // where they are, leaves the position of an earlier run in the file.
 void SaveWindowPosition(const PlacedWindow& window);
+// The same into a settings file's contents, to be saved by EditINI.
+void SaveWindowPosition(IniFile& ini, const PlacedWindow& window);
 
 } // namespace basINI

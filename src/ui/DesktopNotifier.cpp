@@ -18,22 +18,36 @@ const QString kDefaultAction = QStringLiteral("default");
 
 } // namespace
 
+DesktopNotifier::DesktopNotifier(Shell& shell) : shell_(shell) {}
+
 DesktopNotifier::DesktopNotifier(Shell& shell, const QDBusConnection& bus)
-    : shell_(shell), bus_(bus) {
-    if (!bus_.isConnected()) {
-        return;
+    : shell_(shell), bus_(bus) {}
+
+QDBusConnection* DesktopNotifier::Bus() {
+    if (!bus_) {
+        bus_ = QDBusConnection::sessionBus();
     }
-    const QString service = QString::fromLatin1(kService);
-    const QString path = QString::fromLatin1(kPath);
-    const QString interface = QString::fromLatin1(kInterface);
-    bus_.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                 SLOT(ActionInvoked(uint, QString)));
-    bus_.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                 SLOT(NotificationClosed(uint, uint)));
+    if (!bus_->isConnected()) {
+        return nullptr;
+    }
+    if (!listening_) {
+        // Asked before the first notification goes out on the same connection, so none of
+        // its signals is missed.
+        listening_ = true;
+        const QString service = QString::fromLatin1(kService);
+        const QString path = QString::fromLatin1(kPath);
+        const QString interface = QString::fromLatin1(kInterface);
+        bus_->connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                      SLOT(ActionInvoked(uint, QString)));
+        bus_->connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                      SLOT(NotificationClosed(uint, uint)));
+    }
+    return &*bus_;
 }
 
 void DesktopNotifier::FileSaved(const QString& path) {
-    if (!bus_.isConnected()) {
+    QDBusConnection* bus = Bus();
+    if (!bus) {
         return;
     }
     const QFileInfo file(path);
@@ -50,7 +64,7 @@ void DesktopNotifier::FileSaved(const QString& path) {
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("plimbo")}} << int(-1);
     // Asynchronous: a slow or missing service never holds up the window. No answer, or an
     // error (no notification service on this desktop), shows nothing.
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, path](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();

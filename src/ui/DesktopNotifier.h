@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QDBusError;
 class QDBusMessage;
@@ -22,8 +23,10 @@ public:
     static constexpr const char* kPath = "/org/freedesktop/Notifications";
     static constexpr const char* kInterface = "org.freedesktop.Notifications";
 
-    explicit DesktopNotifier(Shell& shell,
-                             const QDBusConnection& bus = QDBusConnection::sessionBus());
+    // On the session bus, asked for at the first notification: the window never waits for
+    // the bus to show.
+    explicit DesktopNotifier(Shell& shell);
+    DesktopNotifier(Shell& shell, const QDBusConnection& bus);
 
     void FileSaved(const QString& path) override;
 
@@ -38,7 +41,12 @@ private:
     // Keeps the id the service answered with, for its actions.
     void Remember(const QString& path, const QDBusMessage& reply);
 
+    // The bus, listening for the service's signals from the first call on; null when it is
+    // not connected.
+    QDBusConnection* Bus();
+
     Shell& shell_;
-    QDBusConnection bus_;
+    std::optional<QDBusConnection> bus_;
+    bool listening_ = false;
     QHash<uint, QString> shown_;
 };

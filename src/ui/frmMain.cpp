@@ -21,6 +21,7 @@
 #include "print/PrinterLookup.h"
 #include "print/SavedState.h"
 #include "print/pdf/PrinterFonts.h"
+#include "settings/IniFile.h"
 #include "settings/basINI.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -186,11 +187,10 @@ void frmMain::ConnectHandlers() {
 void frmMain::Load() {
     try {
         setWindowTitle(basGlobal::AppTitle());
+        // Read once: every value of the load comes from these contents.
+        const IniFile settings = IniFile::Load(basINI::SettingsFile());
         QtWindowPlacement placement(*this);
-        basINI::RestoreWindowPosition(placement);
-        const QStringList printers = PrinterNames();
-        basFuncLib::FillPrinterList(*labelPrinterList_, printers);
-        basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
+        basINI::RestoreWindowPosition(settings, placement);
         envelopes_->LoadEnvelopeTypes();
         envelopesLoaded_ = true;
         envelopes_->FillEnvelopeTypeList(*envelopeTypeList_);
@@ -200,9 +200,21 @@ void frmMain::Load() {
         TabCaptions = {QStringLiteral("Envelopes"), QStringLiteral("Labels"),
                        QStringLiteral("Options")};
         tabStrip_.InitTabs(*Tab95, Tab95Page, 3, state_.CurrTab, TabCaptions);
-        LoadSettings();
+        LoadSettings(settings);
         settingsLoaded_ = true;
         SetControlValues();
+        if (services_.printers.Loaded()) {
+            FillPrinters();
+        } else {
+            // The window shows now; the lists fill once the printers are known.
+            ShowSavedPrinters();
+            settingsAtLoad_ = std::make_unique<IniFile>(settings);
+            QTimer::singleShot(0, this, [this] {
+                connect(&printersLoading_, &QFutureWatcher<void>::finished, this,
+                        [this] { FillPrinters(); });
+                printersLoading_.setFuture(services_.printers.Loading());
+            });
+        }
         state_.DefaultFont = GetBoxFont(txtReturnAddress);
         ApplyFont(txtReturnAddress, state_.ReturnAddressFont);
         ApplyFont(txtDeliveryAddress, state_.DeliveryAddressFont);
@@ -212,9 +224,11 @@ void frmMain::Load() {
     }
 }
 
-void frmMain::LoadSettings() {
-    // The built-in PDF printer is always installed, so there is always a default printer.
-    basSavedState::ReadPrintState(state_, DefaultPrinterName());
+void frmMain::LoadSettings(const IniFile& settings) {
+    // The built-in PDF printer is always installed, so there is always a default printer;
+    // while the printers are being read, a printer not saved is none until they are known.
+    basSavedState::ReadPrintState(settings, state_,
+                                  services_.printers.Loaded() ? DefaultPrinterName() : QString());
     ShowTab();
     UpdatePrintButton();
     // The saved pick was made for the saved printer.
@@ -263,14 +277,14 @@ void frmMain::GetControlValues() {
     state_.EnvelopePrinter = SelectedText(cboEnvelopePrinter);
 }
 
-void frmMain::SaveSettings() {
+void frmMain::SaveSettings(IniFile& settings) {
     // Printing keeps the serial number in the file as it goes, also from list commands run
     // while this window is open, so the stored one is the newest.
-    const qint32 stored = basINI::ReadSerialNumber(state_.Barcode.SerialNumber);
+    const qint32 stored = basINI::ReadSerialNumber(settings, state_.Barcode.SerialNumber);
     if (stored != BarcodeSettings::kUnreadableSerial) {
         state_.Barcode.SerialNumber = stored;
     }
-    basSavedState::WritePrintState(state_);
+    basSavedState::WritePrintState(settings, state_);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -289,11 +303,19 @@ void frmMain::Unload() {
 
 void frmMain::SaveState() {
     QtWindowPlacement placement(*this);
-    basINI::SaveWindowPosition(placement);
-    GetControlValues();
-    if (settingsLoaded_) {
-        SaveSettings();
+    // Printers read by now count; a server still being waited on does not hold the exit.
+    if (services_.printers.Loaded()) {
+        FillPrinters();
     }
+    GetControlValues();
+    // One read and one write of the settings file, under its lock, whatever the keys.
+    basINI::EditINI([&](IniFile& settings) {
+        basINI::SaveWindowPosition(settings, placement);
+        if (settingsLoaded_) {
+            SaveSettings(settings);
+        }
+        return true;
+    });
     if (envelopesLoaded_) {
         envelopes_->SaveEnvelopeTypes();
     }
@@ -468,7 +490,42 @@ void frmMain::GiveBackSerialNumbers(qint32 takenUpTo, qint32 next) {
     basINI::GiveBackSerialNumbers(takenUpTo, next);
 }
 
+void frmMain::ShowSavedPrinters() {
+    for (const auto& [list, name] :
+         {std::pair{labelPrinterList_.get(), state_.LabelPrinter},
+          std::pair{envelopePrinterList_.get(), state_.EnvelopePrinter}}) {
+        basFuncLib::FillPrinterList(*list, name.isEmpty() ? QStringList() : QStringList{name});
+        basFuncLib::SelectListItem(*list, name);
+    }
+}
+
+void frmMain::FillPrinters() {
+    if (printersFilled_) {
+        return;
+    }
+    // Waits for the printers when they are still being read.
+    const QStringList printers = PrinterNames();
+    if (settingsAtLoad_) {
+        // A printer not saved is the default one, known only now.
+        MainWindowState saved;
+        basSavedState::ReadPrintState(*settingsAtLoad_, saved, DefaultPrinterName());
+        state_.LabelPrinter = saved.LabelPrinter;
+        state_.EnvelopePrinter = saved.EnvelopePrinter;
+        settingsAtLoad_.reset();
+    }
+    // The lists pass through other printers as they fill: no trays are read for those, and
+    // the saved tray is kept for the saved printer.
+    basFuncLib::FillPrinterList(*labelPrinterList_, printers);
+    basFuncLib::FillPrinterList(*envelopePrinterList_, printers);
+    basFuncLib::SelectListItem(*labelPrinterList_, state_.LabelPrinter);
+    basFuncLib::SelectListItem(*envelopePrinterList_, state_.EnvelopePrinter);
+    printersFilled_ = true;
+    FillPrinterSources();
+}
+
 void frmMain::PrintClick() {
+    // A print pressed while the printers are read waits for them.
+    FillPrinters();
     if (services_.nameNextJob) {
         services_.nameNextJob(state_.CurrTab == tabs::kLabels ? QStringLiteral("Labels")
                                                               : QStringLiteral("Envelope"));
@@ -477,6 +534,9 @@ void frmMain::PrintClick() {
 }
 
 void frmMain::FillPrinterSources() {
+    if (!printersFilled_) {
+        return;
+    }
     if (cboEnvelopePrinter->currentIndex() < 0) {
         // Selecting an entry again passes through no selection; that is not another printer,
         // so the hand-picked tray is kept for when the printer comes back.

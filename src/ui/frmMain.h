@@ -7,6 +7,7 @@
 #include "store/EnvelopeType.h"
 #include "store/LabelType.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class ComboBoxList;
+class IniFile;
 class PrintJobs;
 class QButtonGroup;
 class QComboBox;
@@ -56,8 +58,8 @@ public:
     ZEPMultiLineBox* FavoriteTextBox = nullptr;
     QStringList TabCaptions;
 
-    void LoadSettings();
-    void SaveSettings();
+    void LoadSettings(const IniFile& settings);
+    void SaveSettings(IniFile& settings);
     // Writes the window's place, the settings and the data files, as the unload does, and
     // leaves the window open (the desktop session's save request); saves only what the load
     // got to read.
@@ -78,6 +80,11 @@ public:
 
     // The Options page's paper-source list, rebuilt for the envelope printer.
     void FillPrinterSources();
+    // The saved printers' names alone in the printer lists, while the printers are read.
+    void ShowSavedPrinters();
+    // Fills the printer lists and the trays, waiting for the printers when they are still
+    // being read; once.
+    void FillPrinters();
     // The feed-method and face buttons, as clicks of the user.
     void FeedMethodClick(int index);
     void FaceClick(int index);
@@ -244,6 +251,10 @@ private:
     bool unloaded_ = false;
     // The envelope printer that the paper-source list and a hand-picked tray belong to.
     QString sourcesPrinter_;
+    bool printersFilled_ = false;
+    QFutureWatcher<void> printersLoading_;
+    // The settings as the load read them, kept until the printers are known.
+    std::unique_ptr<IniFile> settingsAtLoad_;
     // The key press the key preview saw last, the widget it was last delivered to and
     // whether it was acted on: a key the focused control ignores travels on to its parents,
     // and is acted on only once.

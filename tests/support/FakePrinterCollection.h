@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPromise>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -47,10 +48,36 @@ public:
         return 0;
     }
 
-    int Count() const override { return int(entries.size()); }
-    PrinterInfo Entry(int index) const override { return entries.at(index); }
-    QString DefaultPrinterName() const override { return defaultName; }
+    // Loading: the printers are being read until Finish, or until a call that needs them
+    // waits for them (counted in waits).
+    void StartLoading() {
+        loaded = false;
+        loading_ = std::make_unique<QPromise<void>>();
+        loading_->start();
+    }
+    void Finish() {
+        loaded = true;
+        loading_->finish();
+    }
+    bool Loaded() const override { return loaded; }
+    QFuture<void> Loading() override {
+        return loading_ ? loading_->future() : QtFuture::makeReadyFuture();
+    }
+
+    int Count() const override {
+        Wait();
+        return int(entries.size());
+    }
+    PrinterInfo Entry(int index) const override {
+        Wait();
+        return entries.at(index);
+    }
+    QString DefaultPrinterName() const override {
+        Wait();
+        return defaultName;
+    }
     QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override {
+        Wait();
         binQueries.append(deviceName + QStringLiteral(" @ ") + port);
         return bins.value(port);
     }
@@ -64,13 +91,17 @@ public:
                                          : std::nullopt;
     }
     void SelectEntry(int index) override {
+        Wait();
         selected.append(index);
         if (!selectError.isEmpty()) {
             throw PrintError(selectError);
         }
         current_ = index;
     }
-    Printer& Current() override { return PrinterAt(CurrentIndex()); }
+    Printer& Current() override {
+        Wait();
+        return PrinterAt(CurrentIndex());
+    }
     bool TakesAdjustment(int index) const override { return !files.contains(index); }
 
     QList<PrinterInfo> entries;
@@ -81,8 +112,18 @@ public:
     QString selectError;            // when set, Select throws it
     QList<int> selected;            // every Select, in order
     mutable QStringList binQueries; // "name @ port" of every Bins call
+    mutable bool loaded = true;
+    mutable int waits = 0; // calls that waited for the printers
 
 private:
+    void Wait() const {
+        if (!loaded) {
+            ++waits;
+            loaded = true;
+        }
+    }
+
+    std::unique_ptr<QPromise<void>> loading_;
     std::vector<std::unique_ptr<RecordingPrinter>> printers_;
     int current_ = -1;
 };

@@ -5,8 +5,11 @@
 namespace {
 
 constexpr int kConnectTimeoutMs = 3000;
-// How long one request may wait for the server's answer. A server that takes connections
-// but does not answer (stopped, hung) must not hold the window longer than this.
+// How long one request waits for the server's answer once libcups starts timing it. A
+// server that takes connections but never answers (stopped, hung) fails each request after
+// about 5 s in all (libcups first waits a second of its own): a job gives up after one such
+// request (Answers), while reading the queue list takes two (about 10 s), which is why the
+// window has them read on a worker thread and never waits for them to show.
 constexpr double kRequestTimeoutSeconds = 4.0;
 
 // Called when a wait runs out: giving up makes the request fail. With no callback libcups

@@ -4,8 +4,9 @@
 #include <cups/cups.h>
 
 // One connection to the CUPS server this session uses (CUPS_SERVER, client.conf, else
-// the local socket), opened with short timeouts so that a missing or silent server never
-// holds the program up. cupsConnectDest is not used: it ignores a server on a socket path.
+// the local socket), opened with short timeouts (3 s to connect, about 5 s a request to a
+// silent server) so that a missing or silent server never holds the program up for long.
+// cupsConnectDest is not used: it ignores a server on a socket path.
 class CupsConnection {
 public:
     CupsConnection();

@@ -6,11 +6,15 @@
 #include "print/pdf/PdfFolderSink.h"
 #include "print/pdf/PdfPagePrinter.h"
 
+#include <memory>
+
 // The installed printers: the CUPS queues, sorted by name (case ignored first), followed by
 // the built-in "Save as PDF" printer, which is always there and prints on the paper of the
 // user's locale (read once, at construction). The default printer is the
-// CUPS default, else "Save as PDF". The list is read once, at construction; an unreachable
-// or missing CUPS server gives just the built-in printer, after at most a short timeout.
+// CUPS default, else "Save as PDF". The queues are read once: at construction, or (Later)
+// on a worker thread from StartReading, so that a window can show meanwhile, else at the
+// first call that needs them; every call that needs them waits for them. An unreachable or
+// missing CUPS server gives just the built-in printer, after at most a short timeout.
 //
 // One PdfPagePrinter is the current printer for the whole run: Select points it at another
 // destination and paper, throwing away a document that an error left unfinished and going
@@ -20,11 +24,21 @@ class CupsPrinterCollection : public PrinterCollection {
 public:
     static const QString kPdfPrinterName; // "Save as PDF"
 
-    enum class CupsAccess { Query, Skip };
+    enum class CupsAccess { Query, Later, Skip };
 
-    // pdfFolder: where "Save as PDF" puts its files. Skip leaves CUPS out entirely.
+    // pdfFolder: where "Save as PDF" puts its files. Query reads the queues now, Later when
+    // started or needed; Skip leaves CUPS out entirely.
     explicit CupsPrinterCollection(const QString& pdfFolder = PdfFolderSink::DefaultFolder(),
                                    CupsAccess access = CupsAccess::Query);
+    // A server that hangs is given up without waiting for it.
+    ~CupsPrinterCollection() override;
+    CupsPrinterCollection(const CupsPrinterCollection&) = delete;
+    CupsPrinterCollection& operator=(const CupsPrinterCollection&) = delete;
+
+    // Starts reading the queues on a worker thread, when not started yet.
+    void StartReading();
+    bool Loaded() const override;
+    QFuture<void> Loading() override;
 
     int Count() const override;
     PrinterInfo Entry(int index) const override;
@@ -32,13 +46,13 @@ public:
     QList<PaperBinInfo> Bins(const QString& deviceName, const QString& port) const override;
     QSize PaperTwips(int index) const override;
     std::optional<QRectF> PrintableTwips(int index) const override;
-    Printer& Current() override { return printer_; }
+    Printer& Current() override;
     // "Save as PDF" writes a file, which no printer's feed has moved.
     bool TakesAdjustment(int index) const override { return index != PdfIndex(); }
 
     // The entry that is current now.
-    int CurrentIndex() const { return currentIndex_; }
-    PdfPagePrinter& CurrentPagePrinter() { return printer_; }
+    int CurrentIndex() const;
+    PdfPagePrinter& CurrentPagePrinter();
     // A short name of what the next documents show ("Envelope", "Labels"): their title in
     // the print queue and the name of a saved PDF.
     void SetDocumentName(const QString& name) { printer_.SetDocumentName(name); }
@@ -53,10 +67,18 @@ protected:
     void SelectEntry(int index) override;
 
 private:
+    struct Reading;
+    // Waits for the queues (reading them here when no worker does) and selects the default
+    // printer the first time.
+    void Wait() const;
     int PdfIndex() const { return int(queues_.size()); }
 
-    QList<CupsQueue> queues_;
-    int defaultIndex_ = 0;
+    CupsAccess access_;
+    std::shared_ptr<Reading> reading_;
+    // Filled by Wait; const calls fill them too, as the queues are read only once.
+    mutable bool waited_ = false;
+    mutable QList<CupsQueue> queues_;
+    mutable int defaultIndex_ = 0;
     int currentIndex_ = -1;
     PdfFolderSink pdfSink_;
     QPageSize pdfPaper_;
