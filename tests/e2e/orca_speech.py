@@ -76,8 +76,10 @@ class Log:
         self.seen = len(all_spoken)
         return fresh
 
-    def settle(self, quiet=0.8, longest=8.0):
-        """Waits until Orca has said something and then stayed quiet for a while."""
+    def settle(self, quiet=1.5, longest=10.0):
+        """Waits until Orca has said something and then stayed quiet for a while. The echo
+        of a key comes at once, what the key did may come a second later on a slow (or
+        sanitizer) build: hence the long quiet."""
         start = time.monotonic()
         count = len(self.spoken())
         last_change = start
@@ -101,7 +103,7 @@ def press(keys):
 def main():
     log = Log(sys.argv[1])
     failures = 0
-    log.settle(quiet=1.5, longest=15)
+    log.settle(quiet=2.0, longest=15)
     log.new()
     for what, keys, must, must_not in STEPS:
         press(keys)
