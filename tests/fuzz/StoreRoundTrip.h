@@ -1,12 +1,15 @@
 #pragma once
 
 #include "FuzzSupport.h"
+#include "store/RecordNumbers.h"
 
 #include <QByteArray>
 #include <QList>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 // One input through one store, in memory: the store reads the bytes as its load reads a
@@ -21,12 +24,30 @@
 //   rewritten as an empty store, so that it is not asked about at every start;
 // - the collection read, saved into a new file and loaded again, is the same collection
 //   (Ops::Same: numbers compared in the form the file holds them), read without a question;
-// - saving that loaded store again writes the very same bytes.
+// - saving that loaded store again writes the very same bytes, unless it holds a number of
+//   ten digits or more that seven digits cannot hold as it was: then it moves once.
 //
 // Ops: using Record, Store; Load(Store&, const std::optional<QByteArray>& bytes);
 // std::optional<SyncedFile::StoreWrite> Planned(const Store&); QList<Record> Items(const
-// Store&); void Put(Store&, const QList<Record>&); bool Same(const Record&, const Record&).
+// Store&); void Put(Store&, const QList<Record>&); bool Same(const Record&, const Record&);
+// bool Inexact(const Record&).
 namespace fuzz {
+
+// A number as the file holds it: seven significant digits, read back as the nearest float.
+// Where floats lie further apart than the seventh digit does (from about 8.6e9 up), that
+// nearest float may be the one next to the value written, whose seven digits differ in the
+// last; it then stays as read (a second save writes the same bytes, checked below).
+constexpr float kInexactFrom = 8.0e9f;
+
+inline bool SameWrittenNumber(float a, float b) {
+    return basRecordNumbers::FormatSingle(a) == basRecordNumbers::FormatSingle(b) ||
+           (std::fabs(a) >= kInexactFrom && std::nextafter(a, b) == b);
+}
+
+inline bool AnyInexact(std::initializer_list<float> numbers) {
+    return std::any_of(numbers.begin(), numbers.end(),
+                       [](float n) { return std::fabs(n) >= kInexactFrom; });
+}
 
 // Nothing but spaces, tabs and line breaks after the first line break.
 inline bool OnlyFirstLineHoldsText(const QByteArray& bytes) {
@@ -88,7 +109,15 @@ template <class Ops> void StoreRoundTrip(const std::uint8_t* data, std::size_t s
         FUZZ_CHECK(Ops::Same(read[i], back[i]));
     }
     const auto again = Ops::Planned(reloaded);
-    FUZZ_CHECK(again && again->bytes == written);
+    FUZZ_CHECK(again);
+    if (again->bytes != written) {
+        // Only a number the file cannot hold as it was moves, once, and then stays.
+        FUZZ_CHECK(std::any_of(back.begin(), back.end(), Ops::Inexact));
+        typename Ops::Store third(QStringLiteral("copy.dat"), copyPrompts);
+        Ops::Load(third, again->bytes);
+        const auto stable = Ops::Planned(third);
+        FUZZ_CHECK(stable && stable->bytes == again->bytes);
+    }
 }
 
 } // namespace fuzz

@@ -1,15 +1,9 @@
 // The envelope data file through basEnvelope from memory: see
 // StoreRoundTrip.h for what is checked.
 #include "StoreRoundTrip.h"
-#include "store/RecordNumbers.h"
 #include "store/basEnvelope.h"
 
 namespace {
-
-// The file holds at most seven significant digits, so numbers compare as written.
-bool SameNumber(float a, float b) {
-    return basRecordNumbers::FormatSingle(a) == basRecordNumbers::FormatSingle(b);
-}
 
 struct EnvelopeOps {
     using Record = EnvelopeType;
@@ -26,11 +20,17 @@ struct EnvelopeOps {
             FUZZ_CHECK(store.AddEnvelopeType(record));
         }
     }
+    static bool Inexact(const Record& a) {
+        return fuzz::AnyInexact(
+            {a.Height, a.Width, a.DeliveryLeft, a.DeliveryTop, a.ReturnLeft, a.ReturnTop});
+    }
     static bool Same(const Record& a, const Record& b) {
-        return a.Name == b.Name && SameNumber(a.Height, b.Height) && SameNumber(a.Width, b.Width) &&
-               SameNumber(a.DeliveryLeft, b.DeliveryLeft) &&
-               SameNumber(a.DeliveryTop, b.DeliveryTop) && SameNumber(a.ReturnLeft, b.ReturnLeft) &&
-               SameNumber(a.ReturnTop, b.ReturnTop);
+        return a.Name == b.Name && fuzz::SameWrittenNumber(a.Height, b.Height) &&
+               fuzz::SameWrittenNumber(a.Width, b.Width) &&
+               fuzz::SameWrittenNumber(a.DeliveryLeft, b.DeliveryLeft) &&
+               fuzz::SameWrittenNumber(a.DeliveryTop, b.DeliveryTop) &&
+               fuzz::SameWrittenNumber(a.ReturnLeft, b.ReturnLeft) &&
+               fuzz::SameWrittenNumber(a.ReturnTop, b.ReturnTop);
     }
 };
 

@@ -1,15 +1,9 @@
 // The label data file through basLabel from memory: see
 // StoreRoundTrip.h for what is checked.
 #include "StoreRoundTrip.h"
-#include "store/RecordNumbers.h"
 #include "store/basLabel.h"
 
 namespace {
-
-// The file holds at most seven significant digits, so numbers compare as written.
-bool SameNumber(float a, float b) {
-    return basRecordNumbers::FormatSingle(a) == basRecordNumbers::FormatSingle(b);
-}
 
 struct LabelOps {
     using Record = LabelType;
@@ -26,11 +20,18 @@ struct LabelOps {
             FUZZ_CHECK(store.AddLabelType(record));
         }
     }
+    static bool Inexact(const Record& a) {
+        return fuzz::AnyInexact(
+            {a.TopMargin, a.LeftMargin, a.Height, a.Width, a.StartColumn, a.StartRow});
+    }
     static bool Same(const Record& a, const Record& b) {
         return a.Name == b.Name && a.Columns == b.Columns && a.Rows == b.Rows &&
-               SameNumber(a.TopMargin, b.TopMargin) && SameNumber(a.LeftMargin, b.LeftMargin) &&
-               SameNumber(a.Height, b.Height) && SameNumber(a.Width, b.Width) &&
-               SameNumber(a.StartColumn, b.StartColumn) && SameNumber(a.StartRow, b.StartRow);
+               fuzz::SameWrittenNumber(a.TopMargin, b.TopMargin) &&
+               fuzz::SameWrittenNumber(a.LeftMargin, b.LeftMargin) &&
+               fuzz::SameWrittenNumber(a.Height, b.Height) &&
+               fuzz::SameWrittenNumber(a.Width, b.Width) &&
+               fuzz::SameWrittenNumber(a.StartColumn, b.StartColumn) &&
+               fuzz::SameWrittenNumber(a.StartRow, b.StartRow);
     }
 };
 
