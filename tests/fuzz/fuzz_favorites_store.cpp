@@ -17,6 +17,7 @@ struct FavoritesOps {
     static QList<Record> Items(const Store& store) { return store.Favorites(); }
     static void Put(Store& store, const QList<Record>& records) { store.SetFavorites(records); }
     static bool Same(const Record& a, const Record& b) { return a == b; }
+    static bool Inexact(const Record&) { return false; } // favorites hold no numbers
 };
 
 } // namespace
