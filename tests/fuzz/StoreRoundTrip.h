@@ -34,14 +34,15 @@
 namespace fuzz {
 
 // A number as the file holds it: seven significant digits, read back as the nearest float.
-// Where floats lie further apart than the seventh digit does (from about 8.6e9 up), that
-// nearest float may be the one next to the value written, whose seven digits differ in the
-// last; it then stays as read (a second save writes the same bytes, checked below).
+// Where floats lie further apart than the seventh digit does (from about 8.6e9 up, most of
+// all just under a power of ten), that nearest float may print differently, within one unit
+// of the seventh digit; it then stays as read (checked below).
 constexpr float kInexactFrom = 8.0e9f;
 
 inline bool SameWrittenNumber(float a, float b) {
     return basRecordNumbers::FormatSingle(a) == basRecordNumbers::FormatSingle(b) ||
-           (std::fabs(a) >= kInexactFrom && std::nextafter(a, b) == b);
+           (std::fabs(a) >= kInexactFrom &&
+            std::fabs(double(a) - double(b)) <= 1e-6 * std::fabs(double(a)));
 }
 
 inline bool AnyInexact(std::initializer_list<float> numbers) {
