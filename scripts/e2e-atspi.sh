@@ -30,31 +30,9 @@ if [ ! -x "$PROGRAM" ]; then
   exit 1
 fi
 
-BUS_PID=""
-
-# The process ids under pid, deepest first (the bus starts the accessibility bus
-# launcher, which starts a bus and a registry of its own).
-descendants() {
-  local child
-  for child in $(pgrep -P "$1" 2>/dev/null); do
-    descendants "$child"
-    echo "$child"
-  done
-}
-stop_bus() {
-  [ -n "$BUS_PID" ] || return 0
-  local started
-  started="$(descendants "$BUS_PID")"
-  # shellcheck disable=SC2086 # one word per process id
-  [ -n "$started" ] && kill $started 2>/dev/null
-  kill "$BUS_PID" 2>/dev/null
-}
-
 session_begin atspi
-SESSION_CLEANUP=stop_bus
 session_private_user
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset AT_SPI_BUS_ADDRESS
 mkdir -p "$DATA"
 SETTINGS="$DATA/plimbo.INI"
 # One envelope type, chosen, so that Print's confirmation has a page to show (on the
@@ -69,16 +47,7 @@ printf '[Plimbo]\r\nEnvelopeName=No. 10\r\nFeedMethod=0\r\nRecentList1=%s\r\n' \
 
 session_start_xvfb 1024x768x24
 
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" \
-  >"$WORK/bus.log" 2>&1 &
-BUS_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/bus" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/bus" ] || fail "the D-Bus session did not start: $(cat "$WORK/bus.log")"
-DBUS_SESSION_BUS_ADDRESS="$(head -1 "$WORK/bus")"
-export DBUS_SESSION_BUS_ADDRESS
+session_start_dbus
 
 "$PROGRAM" >"$WORK/app.log" 2>&1 &
 APP_PID=$!

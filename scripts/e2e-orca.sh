@@ -30,49 +30,25 @@ if [ ! -x "$PROGRAM" ]; then
   exit 1
 fi
 
-BUS_PID=""
 ORCA_PID=""
 SPEECH_PID=""
-
-descendants() {
-  local child
-  for child in $(pgrep -P "$1" 2>/dev/null); do
-    descendants "$child"
-    echo "$child"
-  done
-}
-stop_session_services() {
+stop_speech() {
   [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null
   [ -n "$SPEECH_PID" ] && kill "$SPEECH_PID" 2>/dev/null
-  [ -n "$BUS_PID" ] || return 0
-  local started
-  started="$(descendants "$BUS_PID")"
-  # shellcheck disable=SC2086 # one word per process id
-  [ -n "$started" ] && kill $started 2>/dev/null
-  kill "$BUS_PID" 2>/dev/null
+  return 0
 }
 
 session_begin orca
-SESSION_CLEANUP=stop_session_services
+SESSION_CLEANUP=stop_speech
 session_private_user
-unset AT_SPI_BUS_ADDRESS
 mkdir -p "$DATA"
-# Two envelope types, the first chosen; a label type for the Labels page.
+# Two envelope types, the first chosen.
 printf '"2.1"\r\n"No. 10",4.125,9.5,4.25,2,0.25,0.25\r\n"Com10",4.125,9.5,4.25,2,0.25,0.25\r\n' \
   >"$DATA/ZEPEnvelope.dat"
 printf '[Plimbo]\r\nEnvelopeName=No. 10\r\nFeedMethod=0\r\n' >"$DATA/plimbo.INI"
 
 session_start_xvfb 1024x768x24
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" \
-  >"$WORK/bus.log" 2>&1 &
-BUS_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/bus" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/bus" ] || fail "the D-Bus session did not start: $(cat "$WORK/bus.log")"
-DBUS_SESSION_BUS_ADDRESS="$(head -1 "$WORK/bus")"
-export DBUS_SESSION_BUS_ADDRESS
+session_start_dbus
 session_start_openbox
 
 # A speech server of the session's own, at its usual place in the private runtime folder:

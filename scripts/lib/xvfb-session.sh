@@ -37,6 +37,7 @@ step() { echo "== $*"; }
 session_end() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
   [ -n "$SESSION_CLEANUP" ] && "$SESSION_CLEANUP"
+  session_stop_dbus
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
@@ -45,6 +46,40 @@ session_end() {
   else
     rm -rf "$WORK"
   fi
+}
+
+# session_start_dbus: a private D-Bus session, DBUS_SESSION_BUS_ADDRESS set; it starts the
+# desktop's accessibility bus on demand. Stopped at exit together with every process it
+# started (the accessibility bus launcher starts a bus and a registry of its own).
+BUS_PID=""
+session_descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null); do
+    session_descendants "$child"
+    echo "$child"
+  done
+}
+session_stop_dbus() {
+  [ -n "$BUS_PID" ] || return 0
+  local started
+  started="$(session_descendants "$BUS_PID")"
+  # shellcheck disable=SC2086 # one word per process id
+  [ -n "$started" ] && kill $started 2>/dev/null
+  kill "$BUS_PID" 2>/dev/null
+  BUS_PID=""
+}
+session_start_dbus() {
+  unset AT_SPI_BUS_ADDRESS
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" \
+    >"$WORK/bus.log" 2>&1 &
+  BUS_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/bus" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/bus" ] || fail "the D-Bus session did not start: $(cat "$WORK/bus.log")"
+  DBUS_SESSION_BUS_ADDRESS="$(head -1 "$WORK/bus")"
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # session_begin NAME: the work folder, removed at exit with all the session started.
