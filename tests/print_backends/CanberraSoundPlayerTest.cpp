@@ -82,6 +82,13 @@ TEST(CanberraSoundPlayer, AFileIsPlayedThroughLibcanberra) {
     CanberraSoundPlayer player;
     EXPECT_TRUE(player.PlayFile(sound));
     EXPECT_FALSE(player.PlayFile(noise));
+
+    // A player ended while its sound still plays (the program closing right after a print)
+    // must not unload the sound driver under the thread that plays it.
+    for (int i = 0; i < 40; ++i) {
+        CanberraSoundPlayer brief;
+        EXPECT_TRUE(brief.PlayFile(sound));
+    }
 }
 
 } // namespace

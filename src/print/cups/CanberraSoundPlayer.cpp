@@ -1,6 +1,9 @@
 #include "CanberraSoundPlayer.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 #include <canberra.h>
 
 namespace {
@@ -23,9 +26,19 @@ constexpr AliasEvent kAliasEvents[] = {
 CanberraSoundPlayer::CanberraSoundPlayer() = default;
 
 CanberraSoundPlayer::~CanberraSoundPlayer() {
-    if (context_) {
-        ca_context_destroy(context_);
+    if (!context_) {
+        return;
     }
+    // A sound still playing runs on a thread of the sound driver's module, which destroying
+    // the context unloads: wait for it to end (an event sound is short), two seconds at most.
+    const QDeadlineTimer deadline(2000);
+    while (!deadline.hasExpired() && std::any_of(played_.begin(), played_.end(), [this](auto id) {
+        int playing = 0;
+        return ca_context_playing(context_, id, &playing) == CA_SUCCESS && playing;
+    })) {
+        QThread::msleep(5);
+    }
+    ca_context_destroy(context_);
 }
 
 QString CanberraSoundPlayer::EventForAlias(const QString& alias) {
@@ -56,8 +69,13 @@ bool CanberraSoundPlayer::PlaySystem(const QString& alias) {
     if (!context) {
         return false;
     }
-    return ca_context_play(context, 0, CA_PROP_EVENT_ID, event.toUtf8().constData(),
-                           CA_PROP_EVENT_DESCRIPTION, "Printed", nullptr) == CA_SUCCESS;
+    const std::uint32_t id = std::uint32_t(played_.size()) + 1;
+    if (ca_context_play(context, id, CA_PROP_EVENT_ID, event.toUtf8().constData(),
+                        CA_PROP_EVENT_DESCRIPTION, "Printed", nullptr) != CA_SUCCESS) {
+        return false;
+    }
+    played_.append(id);
+    return true;
 }
 
 bool CanberraSoundPlayer::PlayFile(const QString& path) {
@@ -69,6 +87,11 @@ bool CanberraSoundPlayer::PlayFile(const QString& path) {
     if (!context) {
         return false;
     }
-    return ca_context_play(context, 0, CA_PROP_MEDIA_FILENAME, path.toUtf8().constData(),
-                           CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS;
+    const std::uint32_t id = std::uint32_t(played_.size()) + 1;
+    if (ca_context_play(context, id, CA_PROP_MEDIA_FILENAME, path.toUtf8().constData(),
+                        CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) != CA_SUCCESS) {
+        return false;
+    }
+    played_.append(id);
+    return true;
 }

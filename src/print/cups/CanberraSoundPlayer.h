@@ -2,6 +2,9 @@
 
 #include "print/SoundPlayer.h"
 
+#include <QList>
+#include <cstdint>
+
 struct ca_context;
 
 // Plays freedesktop theme sounds and sound files through libcanberra. The Windows event
@@ -27,4 +30,6 @@ private:
 
     ca_context* context_ = nullptr;
     bool contextFailed_ = false;
+    // The ids of the sounds this player started, to wait for at its end.
+    QList<std::uint32_t> played_;
 };
