@@ -47,18 +47,7 @@ printf '%s\r\n' '[Plimbo]' 'ConfirmPrint=True' 'LabelName=Address 1 x 2 3/4' \
 session_start_xvfb 1024x900x24
 session_start_openbox
 
-"$PROGRAM" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-MAIN=""
-for _ in $(seq 100); do
-  MAIN="$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Plimbo$' 2>/dev/null | head -1)"
-  [ -n "$MAIN" ] && break
-  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended at start"
-  sleep 0.1
-done
-[ -n "$MAIN" ] || fail "the main window did not appear"
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
-sleep 0.5
+session_start_program
 
 keys() {
   xdotool key --clearmodifiers --delay 60 "$@"

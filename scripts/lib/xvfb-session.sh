@@ -138,6 +138,24 @@ session_start_openbox() {
   kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
+# session_start_program: starts $PROGRAM (its output in $WORK/app.log), waits for its main
+# window and brings it to the front; APP_PID and MAIN (the window's id) set.
+MAIN=""
+session_start_program() {
+  "$PROGRAM" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  MAIN=""
+  for _ in $(seq 100); do
+    MAIN="$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Plimbo$' 2>/dev/null | head -1)"
+    [ -n "$MAIN" ] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended at start"
+    sleep 0.1
+  done
+  [ -n "$MAIN" ] || fail "the main window did not appear"
+  xdotool windowactivate --sync "$MAIN" 2>/dev/null
+  sleep 0.5
+}
+
 # session_start_weston: a headless Wayland compositor of its own on a socket in the private
 # runtime folder, WAYLAND_DISPLAY set and the program told to speak Wayland.
 WESTON_PID=""
