@@ -4,6 +4,7 @@
 #include "SingleInstance.h"
 #include "StartUp.h"
 #include "core/DataPaths.h"
+#include "i18n/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,7 @@ int RunWithoutWindow(int argc, char* argv[], const ListRequest& request) {
     qInstallMessageHandler(DropToolkitMessages);
     SetApplicationNames();
     QGuiApplication app(argc, argv);
+    Translations::Install(app);
     const CommandResult result = RunListCommand(request);
     std::fputs(result.out.toLocal8Bit().constData(), stdout);
     std::fputs(result.err.toLocal8Bit().constData(), stderr);
@@ -92,9 +94,15 @@ int main(int argc, char* argv[]) {
         return RunWithoutWindow(argc, argv, *command.list);
     }
     if (!command.startWindow) {
-        std::fputs(command.out.toLocal8Bit().constData(), stdout);
-        std::fputs(command.err.toLocal8Bit().constData(), stderr);
-        return command.exitCode;
+        // Read again in the user's language: its texts need an application to translate them.
+        SetApplicationNames();
+        QCoreApplication app(argc, argv);
+        Translations::Install(app);
+        const CommandLineOutcome translated =
+            ParseCommandLine(RawArguments(argc, argv), QStringLiteral(PLIMBO_VERSION));
+        std::fputs(translated.out.toLocal8Bit().constData(), stdout);
+        std::fputs(translated.err.toLocal8Bit().constData(), stderr);
+        return translated.exitCode;
     }
     if (!DisplayAvailable()) {
         std::fputs("plimbo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -104,6 +112,7 @@ int main(int argc, char* argv[]) {
     }
     SetApplicationNames();
     QApplication app(argc, argv);
+    Translations::Install(app);
     QApplication::setWindowIcon(WindowIcon());
 
     // A second window on the same data folder would write over the first one's files.

@@ -217,9 +217,9 @@ void frmMain::BuildOptionsPage(QWidget* page) {
     chkPreviewFonts->move(chkConfirmPrint->x(), chkPreviewFonts->y());
     // Below the switches, in the frame's free space, the one button that fits: its pop-up
     // menu holds the barcode and printer adjustment dialogs. Its access key is free on every
-    // page.
+    // page. It takes the frame's width, as its caption is longer than a button's usual one.
     cmdMoreOptions = Button(picGeneral, "cmdMoreOptions", "&More options  >>");
-    twips.Place(cmdMoreOptions, 180, 1050, kButtonWidth, kButtonHeight);
+    twips.Place(cmdMoreOptions, 180, 1050, 1955 - 2 * 180, kButtonHeight);
 
     auto* picLabels = Named(new QGroupBox(QStringLiteral("Labels"), page), "picLabels");
     twips.Place(picLabels, 2340, 180, 3705, 1455);

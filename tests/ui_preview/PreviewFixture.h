@@ -46,15 +46,13 @@ private:
 };
 
 // An envelope and a label job ready to print on the memory printer, on US Letter.
-class PreviewFixture : public ::testing::Test {
-public:
+struct PreviewParts {
     static inline const EnvelopeType kSmall{
         1, QStringLiteral("Small"), 3.625f, 6.5f, 2.75f, 1.5f, 0.25f, 0.25f, false};
     static inline const EnvelopeType kNo10{
         2, QStringLiteral("No. 10"), 4.125f, 9.5f, 4.25f, 2.0f, 0.25f, 0.25f, false};
 
-protected:
-    PreviewFixture() {
+    PreviewParts() {
         state.ConfirmPrint = true;
         state.ReturnAddress = QStringLiteral("Ann Sender\r\n1 Oak Road\r\nDover, DE 19901");
         state.DeliveryAddress =
@@ -85,3 +83,5 @@ protected:
     FakeUserPrompts prompts;
     QuietPrintHost host;
 };
+
+class PreviewFixture : public ::testing::Test, public PreviewParts {};

@@ -1,0 +1,116 @@
+#include "EveryWindow.h"
+
+#include "controls/ZEPMultiLineBox.h"
+#include "store/basEnvelope.h"
+#include "store/basFavorites.h"
+#include "store/basLabel.h"
+#include "ui/FontChooserDialog.h"
+#include "ui/PrintPreviewDialog.h"
+#include "ui/frmAbout.h"
+#include "ui/frmBarcode.h"
+#include "ui/frmEnvelope.h"
+#include "ui/frmFavorites.h"
+#include "ui/frmLabel.h"
+#include "ui/frmMailingList.h"
+#include "ui/frmPrinterAdjust.h"
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Are you sure you want to print this envelope?");
+
+AddressList SampleList() {
+    AddressList list;
+    list.addresses = {QStringLiteral("Ann Sender\r\n1 Oak Road\r\nDover, DE 19901"),
+                      QStringLiteral("Bob Receiver\r\n2 Elm Street\r\nSpringfield, IL 62704")};
+    list.lines = {2, 3};
+    list.skipped = 1;
+    list.skippedLines = {4};
+    list.ignoredColumns = {QStringLiteral("Notes")};
+    return list;
+}
+
+void Show(const QString& what, QWidget& window, const EveryWindowFixture::Visitor& visit) {
+    window.show();
+    visit(what, window);
+    window.hide();
+}
+
+} // namespace
+
+void EveryWindowFixture::VisitEveryWindow(const Visitor& visit) {
+    frmMain& main = Open();
+    main.show();
+    for (int page = 1; page <= 3; ++page) {
+        visit(QStringLiteral("main window, page %1").arg(page), main);
+        main.CyclePage(1);
+    }
+    main.hide();
+
+    QTemporaryDir dir;
+    basFavorites favorites{dir.filePath("ZEPFavorites.dat"), prompts};
+    basEnvelope envelopes{dir.filePath("ZEPEnvelope.dat"), prompts};
+    basLabel labels{dir.filePath("ZEPLabel.dat"), prompts};
+    ZEPMultiLineBox address;
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<QWidget>()> make;
+    } dialogs[] = {
+        {"favorites", [&] { return std::make_unique<frmFavorites>(favorites, prompts, &address); }},
+        {"about", [&] { return std::make_unique<frmAbout>(shell, prompts); }},
+        {"font chooser", [] { return std::make_unique<FontChooserDialog>(); }},
+        {"envelope type", [&] { return std::make_unique<frmEnvelope>(envelopes, prompts, shell); }},
+        {"label type", [&] { return std::make_unique<frmLabel>(labels, prompts, shell); }},
+        {"barcode", [&] { return std::make_unique<frmBarcode>(BarcodeSettings(), prompts); }},
+        {"printer adjustment",
+         [&] {
+             return std::make_unique<frmPrinterAdjust>(printers, prompts,
+                                                       QStringLiteral("Office Laser"));
+         }},
+        {"list window",
+         [&] {
+             ListRunPlan plan;
+             plan.typeName = preview.state.CurrentLabelType.Name;
+             plan.printer = QStringLiteral("Office Laser");
+             plan.labelType = preview.state.CurrentLabelType;
+             return std::make_unique<frmMailingList>(SampleList(), QStringLiteral("club.csv"),
+                                                     plan);
+         }},
+    };
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<QWidget> dialog = d.make();
+        Show(QString::fromLatin1(d.what), *dialog, visit);
+    }
+
+    PrintJobs jobs(preview.state, preview.printers, preview.prompts, preview.host, {});
+    for (const bool labelJob : {false, true}) {
+        PrintPreviewDialog confirmation(kQuestion,
+                                        labelJob ? jobs.LabelsPreview() : jobs.EnvelopePreview());
+        Show(labelJob ? QStringLiteral("labels confirmation")
+                      : QStringLiteral("envelope confirmation"),
+             confirmation, visit);
+    }
+    preview.state.EnvelopePrinter.clear();
+    PrintPreviewDialog refusal(kQuestion, jobs.EnvelopePreview());
+    Show(QStringLiteral("confirmation of a job that cannot print"), refusal, visit);
+}
+
+QStringList EveryWindowFixture::DataTexts() const {
+    QStringList texts = {kQuestion, QStringLiteral("club.csv"), QStringLiteral("Notes")};
+    for (const QString& address : SampleList().addresses) {
+        texts += address.split(QStringLiteral("\r\n"));
+    }
+    for (int i = 0; i < printers.Count(); ++i) {
+        texts.append(printers.Entry(i).DeviceName);
+        for (const PaperBinInfo& bin :
+             printers.Bins(printers.Entry(i).DeviceName, printers.Entry(i).Port)) {
+            texts.append(bin.Name);
+        }
+    }
+    texts += QFontDatabase::families();
+    texts += {preview.state.CurrentLabelType.Name, preview.state.CurrentEnvelopeType.Name};
+    return texts;
+}
