@@ -14,10 +14,14 @@ PROGRAM_PACKAGES=(
   # build
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # the translations: Qt's LinguistTools for CMake, lupdate and lrelease
+  qt6-tools-dev qt6-l10n-tools
   libcups2-dev libcanberra-dev
   # run: the fonts the jobs print with, the sound after printing, Qt's platform plugins
   # (X11 comes with Qt itself; Wayland desktops run it natively with qt6-wayland)
   fonts-liberation sound-theme-freedesktop qt6-qpa-plugins qt6-wayland
+  # Qt's own translations of its standard buttons and dialogs
+  qt6-translations-l10n
 )
 
 TEST_PACKAGES=(
@@ -27,7 +31,9 @@ TEST_PACKAGES=(
   locales
   # a private CUPS server with a PDF queue, PDF inspection, a display and a window manager
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
-  xvfb xauth x11-utils xdotool imagemagick desktop-file-utils dpkg-dev openbox
+  xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev openbox
+  # the translation checks and the pseudo translation are Python scripts
+  python3
   # a headless Wayland compositor
   weston
   # what a screen reader sees, through a private D-Bus session and AT-SPI
