@@ -17,8 +17,13 @@ QString LanguageOf(const QString& uiLanguage) {
     return language.section(QLatin1Char('-'), 0, 0).toLower();
 }
 
+// Marks the translators this code installed, so that installing another language first
+// removes them.
+const char* const kInstalledHere = "plimbo-catalogue";
+
 void InstallCatalogue(QCoreApplication& app, const QString& file, const QString& folder) {
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(QLatin1String(kInstalledHere));
     if (translator->load(file, folder)) {
         QCoreApplication::installTranslator(translator);
     } else {
@@ -40,6 +45,11 @@ QStringList Available() {
 }
 
 QString Install(QCoreApplication& app, const QLocale& locale) {
+    for (QTranslator* installed : app.findChildren<QTranslator*>(QLatin1String(kInstalledHere),
+                                                                 Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
     const QStringList available = Available();
     for (const QString& uiLanguage : locale.uiLanguages()) {
         const QString language = LanguageOf(uiLanguage);

@@ -13,7 +13,8 @@ QStringList Available();
 
 // Installs the catalogues for the first of the locale's interface languages that Plimbo
 // speaks (LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order, for the system locale),
-// and returns its name; English, the source language, needs none and gives "".
+// and returns its name; English, the source language, needs none and gives "". Installing
+// again first removes what an earlier call installed.
 QString Install(QCoreApplication& app, const QLocale& locale = QLocale());
 
 } // namespace Translations
