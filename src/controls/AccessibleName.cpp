@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
@@ -15,8 +16,12 @@ namespace {
 // The scroll bars of a text field or list are named after it, so that two of them in one
 // window can be told apart.
 void NameScrollBars(QAbstractScrollArea* area, const QString& name) {
-    area->verticalScrollBar()->setAccessibleName(name + QStringLiteral(" scroll bar"));
-    area->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(" horizontal scroll bar"));
+    //: %1 is the name of the text field or list the scroll bar moves.
+    area->verticalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("AccessibleName", "%1 scroll bar").arg(name));
+    //: %1 is the name of the text field or list the scroll bar moves.
+    area->horizontalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("AccessibleName", "%1 horizontal scroll bar").arg(name));
 }
 
 } // namespace

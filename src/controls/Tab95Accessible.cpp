@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 #include <QWindow>
@@ -128,7 +129,9 @@ public:
     }
     QAccessible::Role role() const override { return QAccessible::PageTabList; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("Pages") : QString();
+        //: What a screen reader calls the row of page tabs.
+        return t == QAccessible::Name ? QCoreApplication::translate("Tab95Accessible", "Pages")
+                                      : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -55,6 +55,7 @@ void DesktopNotifier::FileSaved(const QString& path) {
         QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                                        QString::fromLatin1(kInterface), QStringLiteral("Notify"));
     // Some services read the body as simple markup: the names are escaped.
+    //: %1 is the PDF file's name, %2 its folder.
     const QString body = tr("%1\nin %2")
                              .arg(file.fileName().toHtmlEscaped(),
                                   QDir::toNativeSeparators(file.absolutePath()).toHtmlEscaped());

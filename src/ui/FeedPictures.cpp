@@ -1,5 +1,6 @@
 #include "FeedPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -118,20 +119,33 @@ QColor FeedArrowColour() {
 }
 
 QString FaceDescription(int face) {
-    return face == 0 ? QStringLiteral("Face up") : QStringLiteral("Face down");
+    return face == 0 ? QCoreApplication::translate("FeedPictures", "Face up")
+                     : QCoreApplication::translate("FeedPictures", "Face down");
 }
 
 QString FeedMethodWay(int method) {
-    const int inSet = method % 6;
-    const QString how = inSet < 3 ? QStringLiteral("upright") : QStringLiteral("wide");
-    static const char* const kWhere[] = {"at the left", "in the middle", "at the right"};
-    return QStringLiteral("%1 %2, %3")
-        .arg(how, QString::fromLatin1(kWhere[inSet % 3]),
-             method < 6 ? QStringLiteral("face up") : QStringLiteral("face down"));
+    // Whole phrases, so that a language can put the words in its own order.
+    static const char* const kWays[] = {
+        QT_TRANSLATE_NOOP("FeedPictures", "upright at the left, face up"),
+        QT_TRANSLATE_NOOP("FeedPictures", "upright in the middle, face up"),
+        QT_TRANSLATE_NOOP("FeedPictures", "upright at the right, face up"),
+        QT_TRANSLATE_NOOP("FeedPictures", "wide at the left, face up"),
+        QT_TRANSLATE_NOOP("FeedPictures", "wide in the middle, face up"),
+        QT_TRANSLATE_NOOP("FeedPictures", "wide at the right, face up"),
+        QT_TRANSLATE_NOOP("FeedPictures", "upright at the left, face down"),
+        QT_TRANSLATE_NOOP("FeedPictures", "upright in the middle, face down"),
+        QT_TRANSLATE_NOOP("FeedPictures", "upright at the right, face down"),
+        QT_TRANSLATE_NOOP("FeedPictures", "wide at the left, face down"),
+        QT_TRANSLATE_NOOP("FeedPictures", "wide in the middle, face down"),
+        QT_TRANSLATE_NOOP("FeedPictures", "wide at the right, face down"),
+    };
+    return QCoreApplication::translate("FeedPictures",
+                                       kWays[qBound(0, (method < 6 ? 0 : 6) + method % 6, 11)]);
 }
 
 QString FeedMethodDescription(int method) {
-    return QStringLiteral("Feed ") + FeedMethodWay(method);
+    //: %1 is the way the envelope goes in, e.g. "upright at the left, face up".
+    return QCoreApplication::translate("FeedPictures", "Feed %1").arg(FeedMethodWay(method));
 }
 
 } // namespace FeedPictures

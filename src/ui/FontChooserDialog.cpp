@@ -139,7 +139,8 @@ void FontChooserDialog::NameFontPanel() {
             if (qobject_cast<QLineEdit*>(widget)) {
                 SetAccessibleName(widget, name);
             } else if (qobject_cast<QListView*>(widget)) {
-                SetAccessibleName(widget, name + tr(" list"));
+                //: %1 is the caption of the list's column, e.g. "Size".
+                SetAccessibleName(widget, tr("%1 list").arg(name));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "print/PrintError.h"
 #include "print/pdf/PicturePrinter.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <cmath>
@@ -136,7 +137,8 @@ void DrawFeed(QPainter& painter, const PrintPreview& preview, const QTransform& 
 } // namespace
 
 QString FaceDownText() {
-    return QStringLiteral("face down");
+    //: Drawn beside the feed arrow of the preview; keep it short.
+    return QCoreApplication::translate("PrintPreviewPicture", "face down");
 }
 
 double FittingScale(const PrintPreview& preview, QSize box) {
@@ -216,24 +218,43 @@ QString DescribePreview(const PrintPreview& preview, const PreviewPicture& pictu
     const QSizeF inches(units::TwipsToInches(preview.Paper.width()),
                         units::TwipsToInches(preview.Paper.height()));
     const QPageSize::PageSizeId id = QPageSize::id(inches, QPageSize::Inch, QPageSize::FuzzyMatch);
-    const QString paper = id != QPageSize::Custom
-                              ? QPageSize::name(id).section(QStringLiteral(" / "), 0, 0)
-                              : QStringLiteral("%1 x %2 in paper")
-                                    .arg(inches.width(), 0, 'g', 4)
-                                    .arg(inches.height(), 0, 'g', 4);
-    QString sentence;
+    const QString paper =
+        id != QPageSize::Custom
+            ? QPageSize::name(id).section(QStringLiteral(" / "), 0, 0)
+            //: %1 and %2 are the paper's width and height in inches.
+            : QCoreApplication::translate("PrintPreviewPicture", "%1 x %2 in paper")
+                  .arg(inches.width(), 0, 'g', 4)
+                  .arg(inches.height(), 0, 'g', 4);
+    // Whole sentences, so that a language can put the words in its own order.
+    const bool cut = !picture.Warning.isEmpty();
     if (preview.Envelope && preview.FeedMethod) {
-        sentence =
-            QStringLiteral("%1 envelope on %2, fed %3")
-                .arg(preview.TypeName, paper, FeedPictures::FeedMethodWay(*preview.FeedMethod));
-    } else {
-        sentence =
-            QStringLiteral("%1 labels on %2, %3")
-                .arg(preview.TypeName, paper,
-                     preview.Orientation == Printer::kLandscape ? QStringLiteral("landscape")
-                                                                : QStringLiteral("portrait"));
+        const QString way = FeedPictures::FeedMethodWay(*preview.FeedMethod);
+        return (cut
+                    //: %1 is the envelope type's name, %2 the paper, %3 the way it goes in
+                    //: ("upright at the left, face up").
+                    ? QCoreApplication::translate(
+                          "PrintPreviewPicture",
+                          "%1 envelope on %2, fed %3; part of it will be cut.")
+                    //: %1 is the envelope type's name, %2 the paper, %3 the way it goes in
+                    //: ("upright at the left, face up").
+                    : QCoreApplication::translate(
+                          "PrintPreviewPicture", "%1 envelope on %2, fed %3; nothing will be cut."))
+            .arg(preview.TypeName, paper, way);
     }
-    sentence += picture.Warning.isEmpty() ? QStringLiteral("; nothing will be cut.")
-                                          : QStringLiteral("; part of it will be cut.");
-    return sentence;
+    const bool landscape = preview.Orientation == Printer::kLandscape;
+    const char* const kLabels[2][2] = {
+        //: %1 is the label type's name, %2 the paper.
+        {QT_TRANSLATE_NOOP("PrintPreviewPicture",
+                           "%1 labels on %2, portrait; nothing will be cut."),
+         //: %1 is the label type's name, %2 the paper.
+         QT_TRANSLATE_NOOP("PrintPreviewPicture",
+                           "%1 labels on %2, portrait; part of it will be cut.")},
+        //: %1 is the label type's name, %2 the paper.
+        {QT_TRANSLATE_NOOP("PrintPreviewPicture",
+                           "%1 labels on %2, landscape; nothing will be cut."),
+         //: %1 is the label type's name, %2 the paper.
+         QT_TRANSLATE_NOOP("PrintPreviewPicture",
+                           "%1 labels on %2, landscape; part of it will be cut.")}};
+    return QCoreApplication::translate("PrintPreviewPicture", kLabels[landscape][cut])
+        .arg(preview.TypeName, paper);
 }

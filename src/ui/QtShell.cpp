@@ -1,5 +1,6 @@
 #include "QtShell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QStandardPaths>
 
@@ -10,10 +11,13 @@ namespace {
 QString Reason() {
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
         qEnvironmentVariableIsEmpty("BROWSER")) {
-        return QStringLiteral("No web browser was found: the program xdg-open is not installed "
-                              "and no BROWSER is set.");
+        //: xdg-open and BROWSER are names: they stay as they are.
+        return QCoreApplication::translate("QtShell",
+                                           "No web browser was found: the program xdg-open is not "
+                                           "installed and no BROWSER is set.");
     }
-    return QStringLiteral("The program that opens it could not be started.");
+    return QCoreApplication::translate("QtShell",
+                                       "The program that opens it could not be started.");
 }
 
 } // namespace
@@ -22,7 +26,8 @@ QtShell::QtShell() : opener_([](const QUrl& url) { return QDesktopServices::open
 
 void QtShell::OpenDocument(const QString& target) {
     if (!opener_(QUrl::fromUserInput(target))) {
-        throw ShellError(QStringLiteral("Unable to open ") + target + QStringLiteral(". ") +
-                         Reason());
+        //: %1 is the web address or file, %2 the reason.
+        throw ShellError(
+            QCoreApplication::translate("QtShell", "Unable to open %1. %2").arg(target, Reason()));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -28,7 +29,9 @@ void QtUserPrompts::ShowInfo(const QString& message) {
 
 int QtUserPrompts::AskYesNo(const QString& message) {
     if (quiet_) {
-        std::fprintf(stderr, "plimbo: %s (answered No)\n", qPrintable(message));
+        //: Printed on the terminal when no question can be asked; %1 is the question.
+        const QString answered = QCoreApplication::translate("QtUserPrompts", "%1 (answered No)");
+        std::fprintf(stderr, "plimbo: %s\n", qPrintable(answered.arg(message)));
         return kNo;
     }
     QMessageBox box(QMessageBox::Question, basGlobal::AppTitle(), message,

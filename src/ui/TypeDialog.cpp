@@ -13,12 +13,13 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 using namespace DialogParts;
 
-TypeDialog::TypeDialog(const char* caption, UserPrompts& prompts, Shell& shell, QWidget* owner)
-    : QDialog(owner), caption_(caption), prompts_(prompts), shell_(shell) {
-    setWindowTitle(QString::fromLatin1(caption_));
+TypeDialog::TypeDialog(Captions captions, UserPrompts& prompts, Shell& shell, QWidget* owner)
+    : QDialog(owner), captions_(std::move(captions)), prompts_(prompts), shell_(shell) {
+    setWindowTitle(captions_.plain);
 }
 
 void TypeDialog::AddButtons(const DialogLayout& twips, double buttonsLeft, double iconLeft,
@@ -61,7 +62,7 @@ void TypeDialog::showEvent(QShowEvent* event) {
 
 void TypeDialog::Load() {
     // Every opening starts with the plain caption and empty boxes.
-    setWindowTitle(QString::fromLatin1(caption_));
+    setWindowTitle(captions_.plain);
     cmdDelete->setEnabled(true);
     for (ZEPTextBox* box : boxes_) {
         box->SetText(QString());
@@ -72,12 +73,12 @@ void TypeDialog::Load() {
 
     Canceled = true;
     if (Mode == QLatin1String("A")) {
-        setWindowTitle(tr("Add a new ") + QString::fromLatin1(caption_));
+        setWindowTitle(captions_.add);
         cmdDelete->setEnabled(false);
         InitRecord();
         SetFormValues();
     } else if (Mode == QLatin1String("U")) {
-        setWindowTitle(tr("Change the ") + QString::fromLatin1(caption_));
+        setWindowTitle(captions_.change);
         cmdDelete->setEnabled(true);
         if (ReadRecord(ID)) {
             SetFormValues();

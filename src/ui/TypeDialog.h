@@ -40,8 +40,14 @@ public:
     QLabel* imgIcon = nullptr;
 
 protected:
-    // caption: the plain caption, shown before Mode picks "Add a new ..." or "Change the ...".
-    TypeDialog(const char* caption, UserPrompts& prompts, Shell& shell, QWidget* owner);
+    // The window's captions: the plain one, shown before Mode picks the one to add a type or
+    // the one to change it. Each is a whole text, so that a language can word it its own way.
+    struct Captions {
+        QString plain;
+        QString add;
+        QString change;
+    };
+    TypeDialog(Captions captions, UserPrompts& prompts, Shell& shell, QWidget* owner);
 
     void showEvent(QShowEvent* event) override;
 
@@ -85,7 +91,7 @@ protected:
 private:
     void Load();
 
-    const char* caption_;
+    Captions captions_;
     UserPrompts& prompts_;
     Shell& shell_;
     std::vector<ZEPTextBox*> boxes_;

@@ -95,14 +95,13 @@ void frmAbout::BuildControls() {
     lblAppTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAppTitle->setWordWrap(true);
 
-    lblAppVersion =
-        Named(new QLabel(QString::fromLatin1(kVersionDesignText), this), "lblAppVersion");
+    lblAppVersion = Named(new QLabel(tr(kVersionDesignText), this), "lblAppVersion");
     lblAppVersion->setGeometry(twips.Rect(720, 630, 3975, 735));
     lblAppVersion->setFont(FontOf("MS Sans Serif", 9.75));
     lblAppVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAppVersion->setWordWrap(true);
 
-    lblNotice = Named(new QLabel(QString::fromUtf8(kNoticeDesignText), this), "lblNotice");
+    lblNotice = Named(new QLabel(tr(kNoticeDesignText), this), "lblNotice");
     lblNotice->move(twips.Point(900, 1440));
 
     Label3 = Named(new QLabel(QString::fromLatin1(kMakerName), this), "Label3");

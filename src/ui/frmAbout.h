@@ -30,9 +30,12 @@ public:
     explicit frmAbout(Shell& shell, UserPrompts& prompts, QWidget* owner = nullptr,
                       const AboutSources& sources = AboutSources::FromPlatform());
 
-    // The texts the labels show before the load fills them in.
-    static constexpr const char* kNoticeDesignText = "Copyright \u00A9 2004-9999";
-    static constexpr const char* kVersionDesignText = "version";
+    // The texts the labels show before the load fills them in (translated where shown).
+    //: 9999 stands for the current year: keep it as it is.
+    static constexpr const char* kNoticeDesignText = QT_TR_NOOP("Copyright \u00A9 2004-9999");
+    //: Followed by the version number, e.g. "version 1.4.2".
+    static constexpr const char* kVersionDesignText = QT_TR_NOOP("version");
+    // The maker's name: the same in every language.
     static constexpr const char* kMakerName = "Orvanex";
 
     QLabel* imgIcon = nullptr;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <iterator>
 
 using namespace DialogParts;
 
@@ -28,18 +29,36 @@ QLineEdit* DigitsBox(QWidget* parent, const char* name, int most, const DialogLa
     return box;
 }
 
+// The common service types: the code the box takes, and what it means. The code is kept
+// apart from the shown text, which a language words its own way.
+struct ServiceType {
+    const char* code;
+    const char* meaning;
+};
+// USPS mail classes and their services, shown after the service type's code.
+constexpr ServiceType kServiceTypes[] = {
+    {"700", QT_TRANSLATE_NOOP("frmBarcode", "First-Class Mail, no services")},
+    {"040", QT_TRANSLATE_NOOP("frmBarcode", "First-Class Mail, mail tracking")},
+    {"702", QT_TRANSLATE_NOOP("frmBarcode", "Marketing Mail, no services")},
+    {"042", QT_TRANSLATE_NOOP("frmBarcode", "Marketing Mail, mail tracking")},
+    {"704", QT_TRANSLATE_NOOP("frmBarcode", "Periodicals, no services")},
+    {"706", QT_TRANSLATE_NOOP("frmBarcode", "Bound Printed Matter, no services")},
+};
+
 } // namespace
 
-const QStringList& frmBarcode::CommonServiceTypes() {
-    static const QStringList types = {
-        QStringLiteral("700  First-Class Mail, no services"),
-        QStringLiteral("040  First-Class Mail, mail tracking"),
-        QStringLiteral("702  Marketing Mail, no services"),
-        QStringLiteral("042  Marketing Mail, mail tracking"),
-        QStringLiteral("704  Periodicals, no services"),
-        QStringLiteral("706  Bound Printed Matter, no services"),
-    };
+QStringList frmBarcode::CommonServiceTypes() {
+    QStringList types;
+    for (const ServiceType& type : kServiceTypes) {
+        types.append(QString::fromLatin1(type.code) + QStringLiteral("  ") + tr(type.meaning));
+    }
     return types;
+}
+
+QString frmBarcode::CommonServiceTypeCode(int index) {
+    return index >= 0 && index < int(std::size(kServiceTypes))
+               ? QString::fromLatin1(kServiceTypes[index].code)
+               : QString();
 }
 
 frmBarcode::frmBarcode(const BarcodeSettings& barcode, UserPrompts& prompts, QWidget* owner)
@@ -75,9 +94,8 @@ void frmBarcode::BuildControls() {
     cboServiceType->setGeometry(twips.Rect(2580, 630, 2055, 315));
     cboServiceType->setCurrentIndex(-1);
     cboServiceType->setPlaceholderText(tr("Common types"));
-    connect(cboServiceType, &QComboBox::activated, this, [this](int index) {
-        txtServiceTypeID->setText(CommonServiceTypes().value(index).left(3));
-    });
+    connect(cboServiceType, &QComboBox::activated, this,
+            [this](int index) { txtServiceTypeID->setText(CommonServiceTypeCode(index)); });
     txtMailerID = DigitsBox(fraIntelligentMail, "txtMailerID", 9, twips, 1890, 990, 1200);
     Caption(fraIntelligentMail, tr("&Mailer ID:"), txtMailerID, twips, 180, 1035);
     txtSerialNumber = DigitsBox(fraIntelligentMail, "txtSerialNumber", 9, twips, 1890, 1350, 1200);

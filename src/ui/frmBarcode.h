@@ -19,7 +19,7 @@ class frmBarcode : public QDialog {
 public:
     frmBarcode(const BarcodeSettings& barcode, UserPrompts& prompts, QWidget* owner = nullptr);
 
-    static constexpr const char* kCaption = "Barcode";
+    static constexpr const char* kCaption = QT_TR_NOOP("Barcode");
 
     BarcodeSettings Barcode;
     bool Canceled = true;
@@ -36,8 +36,10 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    // A few service types of the postal service's table, as "code  what it is".
-    static const QStringList& CommonServiceTypes();
+    // A few service types of the postal service's table, as "code  what it is", in the
+    // user's language; and the code of entry index (empty for none).
+    static QStringList CommonServiceTypes();
+    static QString CommonServiceTypeCode(int index);
 
 private:
     void BuildControls();

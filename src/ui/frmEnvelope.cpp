@@ -15,7 +15,10 @@
 using namespace DialogParts;
 
 frmEnvelope::frmEnvelope(basEnvelope& envelopes, UserPrompts& prompts, Shell& shell, QWidget* owner)
-    : TypeDialog(kDesignCaption, prompts, shell, owner), envelopes_(envelopes) {
+    : TypeDialog(
+          {tr("Envelope type"), tr("Add a new Envelope type"), tr("Change the Envelope type")},
+          prompts, shell, owner),
+      envelopes_(envelopes) {
     setObjectName(QStringLiteral("frmEnvelope"));
     BuildControls();
 }
@@ -40,10 +43,10 @@ void frmEnvelope::BuildControls() {
     Caption(fraDelivery, tr("From &Top:"), txtDeliveryTop, twips, 180, 810);
 
     // The two frames repeat their captions; the names say which address each box places.
-    SetAccessibleName(txtReturnLeft, QStringLiteral("Return address from left"));
-    SetAccessibleName(txtReturnTop, QStringLiteral("Return address from top"));
-    SetAccessibleName(txtDeliveryLeft, QStringLiteral("Delivery address from left"));
-    SetAccessibleName(txtDeliveryTop, QStringLiteral("Delivery address from top"));
+    SetAccessibleName(txtReturnLeft, tr("Return address from left"));
+    SetAccessibleName(txtReturnTop, tr("Return address from top"));
+    SetAccessibleName(txtDeliveryLeft, tr("Delivery address from left"));
+    SetAccessibleName(txtDeliveryTop, tr("Delivery address from top"));
     SetMeaning(txtReturnLeft,
                tr("Distance of the return address from the left edge of the envelope"), true);
     SetMeaning(txtReturnTop, tr("Distance of the return address from the top edge of the envelope"),

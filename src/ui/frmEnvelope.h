@@ -15,8 +15,6 @@ public:
     frmEnvelope(basEnvelope& envelopes, UserPrompts& prompts, Shell& shell,
                 QWidget* owner = nullptr);
 
-    static constexpr const char* kDesignCaption = "Envelope type";
-
     void SetFormValues() override;
 
     ZEPTextBox* txtEnvelopeName = nullptr;

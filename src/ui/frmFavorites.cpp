@@ -118,9 +118,9 @@ void frmFavorites::BuildControls() {
     lstAddresses->setGeometry(twips.Rect(0, kListTop, 6045, 3255));
 
     // Neither has a caption on screen; these say what they hold.
-    SetAccessibleName(txtAddress, QStringLiteral("Address"));
-    SetAccessibleName(lstAddresses, QStringLiteral("Favorite addresses"));
-    SetAccessibleName(txtSearch, QStringLiteral("Search favorites"));
+    SetAccessibleName(txtAddress, tr("Address"));
+    SetAccessibleName(lstAddresses, tr("Favorite addresses"));
+    SetAccessibleName(txtSearch, tr("Search favorites"));
 
     QWidget::setTabOrder(txtAddress, cmdSelect);
     QWidget::setTabOrder(cmdSelect, cmdDelete);
@@ -279,17 +279,21 @@ void frmFavorites::ImportFile(const QString& path) {
                           ? tr("1 address was added to your favorites.")
                           : tr("%1 addresses were added to your favorites.").arg(added.size());
     if (already > 0) {
+        //: Added after the sentence before it: keep the leading space.
         message += tr(" %1 already in the list skipped.").arg(already);
     }
     if (overLimit > 0) {
+        //: Added after the sentence before it: keep the leading space.
         message += tr(" %1 skipped: the list holds at most %2 addresses.")
                        .arg(overLimit)
                        .arg(basStoreLimits::kMaxEntries);
     }
     if (list.skipped > 0) {
+        //: Added after the sentence before it: keep the leading space.
         message += tr(" %1 without an address skipped.").arg(list.skipped);
     }
     if (!list.ignoredColumns.isEmpty()) {
+        //: Added after the sentence before it: keep the leading space.
         message += tr(" Columns not read: %1.").arg(list.ignoredColumns.join(QStringLiteral(", ")));
     }
     prompts_.ShowInfo(message);

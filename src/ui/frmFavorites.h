@@ -27,7 +27,7 @@ public:
     frmFavorites(basFavorites& favorites, UserPrompts& prompts, ZEPMultiLineBox* favoriteTextBox,
                  QWidget* owner = nullptr);
 
-    static constexpr const char* kDesignCaption = "Favorites";
+    static constexpr const char* kDesignCaption = QT_TR_NOOP("Favorites");
 
     // The box Select and a double click write into; null writes nowhere.
     ZEPMultiLineBox* FavoriteTextBox = nullptr;

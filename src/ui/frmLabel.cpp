@@ -37,7 +37,9 @@ std::optional<qint16> WholeInt16(double value) {
 } // namespace
 
 frmLabel::frmLabel(basLabel& labels, UserPrompts& prompts, Shell& shell, QWidget* owner)
-    : TypeDialog(kDesignCaption, prompts, shell, owner), labels_(labels) {
+    : TypeDialog({tr("Label type"), tr("Add a new Label type"), tr("Change the Label type")},
+                 prompts, shell, owner),
+      labels_(labels) {
     setObjectName(QStringLiteral("frmLabel"));
     BuildControls();
 }

@@ -18,8 +18,6 @@ class frmLabel : public TypeDialog {
 public:
     frmLabel(basLabel& labels, UserPrompts& prompts, Shell& shell, QWidget* owner = nullptr);
 
-    static constexpr const char* kDesignCaption = "Label type";
-
     void SetFormValues() override;
 
     ZEPTextBox* txtLabelName = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/AccessibleName.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -25,19 +26,27 @@ QString LeftOutText(const MailingListModel& model) {
     if (!skipped.isEmpty()) {
         QStringList rows;
         for (qsizetype i = 0; i < skipped.size() && i < kMostSkippedNamed; ++i) {
-            rows.append(
-                QStringLiteral("row %1 (%2)").arg(skipped.at(i).line).arg(skipped.at(i).reason));
+            //: %1 is the row's number in the file, %2 why it gives no address.
+            rows.append(QCoreApplication::translate("frmMailingList", "row %1 (%2)")
+                            .arg(skipped.at(i).line)
+                            .arg(skipped.at(i).reason));
         }
         if (skipped.size() > kMostSkippedNamed) {
-            rows.append(QStringLiteral("%1 more").arg(skipped.size() - kMostSkippedNamed));
+            //: After a list of skipped rows: how many more were skipped.
+            rows.append(QCoreApplication::translate("frmMailingList", "%1 more")
+                            .arg(skipped.size() - kMostSkippedNamed));
         }
-        parts.append(QStringLiteral("Skipped: ") + rows.join(QStringLiteral(", ")) + u'.');
+        //: %1 lists the skipped rows.
+        parts.append(QCoreApplication::translate("frmMailingList", "Skipped: %1.")
+                         .arg(rows.join(QStringLiteral(", "))));
     }
     if (!model.IgnoredColumns().isEmpty()) {
-        parts.append(QStringLiteral("Columns not read: ") +
-                     model.IgnoredColumns().join(QStringLiteral(", ")) + u'.');
+        //: %1 lists the file's column names.
+        parts.append(QCoreApplication::translate("frmMailingList", "Columns not read: %1.")
+                         .arg(model.IgnoredColumns().join(QStringLiteral(", "))));
     }
-    return parts.isEmpty() ? QStringLiteral("Every row of the file gives an address.")
+    return parts.isEmpty() ? QCoreApplication::translate("frmMailingList",
+                                                         "Every row of the file gives an address.")
                            : parts.join(u'\n');
 }
 
@@ -54,26 +63,26 @@ frmMailingList::frmMailingList(AddressList list, const QString& fileName, const 
 }
 
 void frmMailingList::BuildControls(const QString& fileName) {
-    setWindowTitle(plan_.labels ? QStringLiteral("Print Labels from a List")
-                                : QStringLiteral("Print Envelopes from a List"));
+    setWindowTitle(plan_.labels ? tr("Print Labels from a List")
+                                : tr("Print Envelopes from a List"));
     auto* layout = new QVBoxLayout(this);
 
     lblFile = new QLabel(this);
     const int count = int(model_.List().addresses.size());
-    lblFile->setText(
-        QStringLiteral("%1: %2 %3")
-            .arg(QFileInfo(fileName).fileName())
-            .arg(count)
-            .arg(count == 1 ? QStringLiteral("address") : QStringLiteral("addresses")));
+    //: %1 is the list file's name, %n how many addresses it gives.
+    lblFile->setText((count == 1 ? tr("%1: %n address", nullptr, count)
+                                 //: %1 is the list file's name, %n how many addresses it gives.
+                                 : tr("%1: %n addresses", nullptr, count))
+                         .arg(QFileInfo(fileName).fileName()));
     lblFile->setToolTip(fileName);
     layout->addWidget(lblFile);
 
     auto* searchRow = new QHBoxLayout;
-    auto* lblSearch = new QLabel(QStringLiteral("&Search:"), this);
+    auto* lblSearch = new QLabel(tr("&Search:"), this);
     txtSearch = new QLineEdit(this);
     lblSearch->setBuddy(txtSearch);
-    cmdAll = new QPushButton(QStringLiteral("&All"), this);
-    cmdNone = new QPushButton(QStringLiteral("N&one"), this);
+    cmdAll = new QPushButton(tr("&All"), this);
+    cmdNone = new QPushButton(tr("N&one"), this);
     for (QPushButton* button : {cmdAll, cmdNone}) {
         button->setAutoDefault(false);
     }
@@ -83,8 +92,7 @@ void frmMailingList::BuildControls(const QString& fileName) {
     searchRow->addWidget(cmdNone);
     layout->addLayout(searchRow);
 
-    auto* lblAddresses =
-        new QLabel(QStringLiteral("Add&resses (clear a box to leave one out):"), this);
+    auto* lblAddresses = new QLabel(tr("Add&resses (clear a box to leave one out):"), this);
     lstAddresses = new QTableView(this);
     lstAddresses->setModel(&model_);
     lstAddresses->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,28 +121,28 @@ void frmMailingList::BuildControls(const QString& fileName) {
     lblLeftOut->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblLeftOut);
 
-    fraPlan = new QGroupBox(QStringLiteral("This run"), this);
+    fraPlan = new QGroupBox(tr("This run"), this);
     auto* planLayout = new QVBoxLayout(fraPlan);
     lblPlan = new QLabel(fraPlan);
     planLayout->addWidget(lblPlan);
     layout->addWidget(fraPlan);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdPrint = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::AcceptRole);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdPrint = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
+    cmdCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cmdPrint->setDefault(true);
     layout->addWidget(buttons);
 
-    SetAccessibleName(txtSearch, QStringLiteral("Search addresses"));
-    SetAccessibleName(cmdAll, QStringLiteral("Print all shown"));
-    SetAccessibleName(cmdNone, QStringLiteral("Leave out all shown"));
-    SetAccessibleName(lstAddresses, QStringLiteral("Addresses to print"));
-    SetAccessibleName(lblFile, QStringLiteral("List file"));
-    SetAccessibleName(lblLeftOut, QStringLiteral("Skipped rows and columns not read"));
-    SetAccessibleName(fraPlan, QStringLiteral("This run"));
-    SetAccessibleName(lblPlan, QStringLiteral("What this run uses and takes"));
-    SetAccessibleName(cmdPrint, QStringLiteral("Print"));
-    SetAccessibleName(cmdCancel, QStringLiteral("Cancel"));
+    SetAccessibleName(txtSearch, tr("Search addresses"));
+    SetAccessibleName(cmdAll, tr("Print all shown"));
+    SetAccessibleName(cmdNone, tr("Leave out all shown"));
+    SetAccessibleName(lstAddresses, tr("Addresses to print"));
+    SetAccessibleName(lblFile, tr("List file"));
+    SetAccessibleName(lblLeftOut, tr("Skipped rows and columns not read"));
+    SetAccessibleName(fraPlan, tr("This run"));
+    SetAccessibleName(lblPlan, tr("What this run uses and takes"));
+    SetAccessibleName(cmdPrint, tr("Print"));
+    SetAccessibleName(cmdCancel, tr("Cancel"));
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         model_.SetSearch(text);

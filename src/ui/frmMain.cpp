@@ -115,11 +115,11 @@ void frmMain::ConnectHandlers() {
         mnuPopupHelp = &menu;
         menu.setObjectName(QStringLiteral("mnuPopupHelp"));
         menu.setTitle(QStringLiteral("PopupHelp"));
-        menu.setAccessibleName(QStringLiteral("Help"));
-        menu.addAction(QStringLiteral("&Help on the web..."), this, [this] { HelpWebClick(); })
+        menu.setAccessibleName(tr("Help"));
+        menu.addAction(tr("&Help on the web..."), this, [this] { HelpWebClick(); })
             ->setObjectName(QStringLiteral("mnuHelpWeb"));
         menu.addSeparator();
-        menu.addAction(QStringLiteral("&About..."), this, [this] { HelpAboutClick(); })
+        menu.addAction(tr("&About..."), this, [this] { HelpAboutClick(); })
             ->setObjectName(QStringLiteral("mnuHelpAbout"));
         ShowPopup(menu, cmdHelp);
         mnuPopupHelp = nullptr;
@@ -169,11 +169,10 @@ void frmMain::ConnectHandlers() {
         mnuPopupOptions = &menu;
         menu.setObjectName(QStringLiteral("mnuPopupOptions"));
         menu.setTitle(QStringLiteral("PopupOptions"));
-        menu.setAccessibleName(QStringLiteral("More options"));
-        menu.addAction(QStringLiteral("&Barcode..."), this, [this] { BarcodeClick(); })
+        menu.setAccessibleName(tr("More options"));
+        menu.addAction(tr("&Barcode..."), this, [this] { BarcodeClick(); })
             ->setObjectName(QStringLiteral("mnuBarcode"));
-        menu.addAction(QStringLiteral("Printer &Adjustment..."), this,
-                       [this] { PrinterAdjustClick(); })
+        menu.addAction(tr("Printer &Adjustment..."), this, [this] { PrinterAdjustClick(); })
             ->setObjectName(QStringLiteral("mnuPrinterAdjustment"));
         ShowPopup(menu, cmdMoreOptions);
         mnuPopupOptions = nullptr;
@@ -197,8 +196,7 @@ void frmMain::Load() {
         labels_->LoadLabelTypes();
         labelsLoaded_ = true;
         labels_->FillLabelTypeList(*labelTypeList_);
-        TabCaptions = {QStringLiteral("Envelopes"), QStringLiteral("Labels"),
-                       QStringLiteral("Options")};
+        TabCaptions = {tr("Envelopes"), tr("Labels"), tr("Options")};
         tabStrip_.InitTabs(*Tab95, Tab95Page, 3, state_.CurrTab, TabCaptions);
         LoadSettings(settings);
         settingsLoaded_ = true;
@@ -527,8 +525,13 @@ void frmMain::PrintClick() {
     // A print pressed while the printers are read waits for them.
     FillPrinters();
     if (services_.nameNextJob) {
-        services_.nameNextJob(state_.CurrTab == tabs::kLabels ? QStringLiteral("Labels")
-                                                              : QStringLiteral("Envelope"));
+        // The title shows in the print queue and names a PDF saved.
+        const QString title = state_.CurrTab == tabs::kLabels
+                                  //: A print job's title; it also names a PDF saved.
+                                  ? tr("Labels", "print job")
+                                  //: A print job's title; it also names a PDF saved.
+                                  : tr("Envelope", "print job");
+        services_.nameNextJob(title);
     }
     printJobs_->PrintClick();
 }

@@ -50,9 +50,9 @@ void frmMain::ShowFavoritesMenu(QPushButton* button, ZEPMultiLineBox* box) {
 void frmMain::BuildFavoritesMenu() {
     QMenu& menu = *mnuPopupFavorites;
     menu.clear();
-    menu.addAction(QStringLiteral("&Add to Favorites"), this, [this] { AddToFavoritesClick(); })
+    menu.addAction(tr("&Add to Favorites"), this, [this] { AddToFavoritesClick(); })
         ->setObjectName(QStringLiteral("mnuFavoritesAdd"));
-    menu.addAction(QStringLiteral("&Modify Favorites..."), this, [this] { ModifyFavoritesClick(); })
+    menu.addAction(tr("&Modify Favorites..."), this, [this] { ModifyFavoritesClick(); })
         ->setObjectName(QStringLiteral("mnuFavoritesModify"));
     menu.addSeparator()->setObjectName(QStringLiteral("mnuPopupSep1"));
     // In the order of the user's language, and no more than fit on a screen; each entry
@@ -66,7 +66,7 @@ void frmMain::BuildFavoritesMenu() {
     }
     if (favorites.size() > kMostMenuFavorites) {
         // F: no other entry of this menu has it (favorites' own ampersands are doubled).
-        menu.addAction(QStringLiteral("More &favorites..."), this, [this] { MoreFavoritesClick(); })
+        menu.addAction(tr("More &favorites..."), this, [this] { MoreFavoritesClick(); })
             ->setObjectName(QStringLiteral("mnuFavoritesMore"));
     }
 }
@@ -84,10 +84,9 @@ void frmMain::AddToFavoritesClick() {
     }
     const QString address = FavoriteTextBox->Text();
     if (address.isEmpty()) {
-        services_.prompts.ShowInfo(QStringLiteral("Address is required."));
+        services_.prompts.ShowInfo(tr("Address is required."));
     } else if (favorites_->IsFavorite(address)) {
-        services_.prompts.ShowInfo(
-            QStringLiteral("This address is already in your favorites list."));
+        services_.prompts.ShowInfo(tr("This address is already in your favorites list."));
     } else if (favorites_->AddFavorite(address)) {
         favorites_->SaveFavorites();
     }

@@ -32,12 +32,12 @@ template <typename T> T* Named(T* widget, const char* name) {
     return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    return Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    return Named(new QPushButton(caption, parent), name);
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
-    auto* label = Named(new QLabel(QString::fromUtf8(caption), parent), name);
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = Named(new QLabel(caption, parent), name);
     if (buddy) {
         // The input boxes take the focus through their inner edit field; a label whose buddy
         // is the box itself would find it refusing the focus and its access key would do
@@ -71,9 +71,9 @@ ZEPTextBox* NumberBox(QWidget* parent, const char* name) {
     return box;
 }
 
-ZEPCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption) {
+ZEPCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = Named(new ZEPCheckBox(parent), name);
-    box->SetCaption(QString::fromUtf8(caption));
+    box->SetCaption(caption);
     box->SetValue(false);
     return box;
 }
@@ -102,11 +102,11 @@ void Rule(QWidget* page, const TwipsLayout& twips, double left, double top, doub
 
 void frmMain::BuildControls() {
     const TwipsLayout twips(*this);
-    cmdPrint = Button(this, "cmdPrint", "&Print");
+    cmdPrint = Button(this, "cmdPrint", tr("&Print"));
     twips.Place(cmdPrint, 2730, 4980, kButtonWidth, kButtonHeight);
-    cmdClose = Button(this, "cmdClose", "Close");
+    cmdClose = Button(this, "cmdClose", tr("Close"));
     twips.Place(cmdClose, 3990, 4980, kButtonWidth, kButtonHeight);
-    cmdHelp = Button(this, "cmdHelp", "&Help  >>");
+    cmdHelp = Button(this, "cmdHelp", tr("&Help  >>"));
     twips.Place(cmdHelp, 5250, 4980, kButtonWidth, kButtonHeight);
 
     Tab95 = Named(new Tab95Surface(this), "Tab95");
@@ -133,35 +133,35 @@ void frmMain::BuildControls() {
 void frmMain::BuildEnvelopesPage(QWidget* page) {
     const TwipsLayout twips(*this);
     txtReturnAddress = AddressBox(page, "txtReturnAddress");
-    twips.PlaceAt(Label(page, "Label5", "&Return Address", txtReturnAddress), 180, 180);
+    twips.PlaceAt(Label(page, "Label5", tr("&Return Address"), txtReturnAddress), 180, 180);
     twips.Place(txtReturnAddress, 180, 450, 4515, 1275);
-    cmdReturnAddressFavorites = Button(page, "cmdReturnAddressFavorites", "Fa&vorites  >>");
+    cmdReturnAddressFavorites = Button(page, "cmdReturnAddressFavorites", tr("Fa&vorites  >>"));
     twips.Place(cmdReturnAddressFavorites, 4800, 450, kButtonWidth, kButtonHeight);
-    cmdReturnFont = Button(page, "cmdReturnFont", "&Font...");
+    cmdReturnFont = Button(page, "cmdReturnFont", tr("&Font..."));
     twips.Place(cmdReturnFont, 4800, 900, kButtonWidth, kButtonHeight);
-    chkReturnPrint = CheckBox(page, "chkReturnPrint", "Pri&nt");
+    chkReturnPrint = CheckBox(page, "chkReturnPrint", tr("Pri&nt"));
     twips.Place(chkReturnPrint, 4800, 1350, 645, 330);
     FitCaption(chkReturnPrint, twips.Px(kPageRightTwips));
 
     txtDeliveryAddress = AddressBox(page, "txtDeliveryAddress");
-    twips.PlaceAt(Label(page, "Label1", "&Delivery Address", txtDeliveryAddress), 180, 1890);
+    twips.PlaceAt(Label(page, "Label1", tr("&Delivery Address"), txtDeliveryAddress), 180, 1890);
     twips.Place(txtDeliveryAddress, 180, 2160, 4515, 1275);
-    cmdDeliveryAddressFavorites = Button(page, "cmdDeliveryAddressFavorites", "Favorite&s  >>");
+    cmdDeliveryAddressFavorites = Button(page, "cmdDeliveryAddressFavorites", tr("Favorite&s  >>"));
     twips.Place(cmdDeliveryAddressFavorites, 4800, 2160, kButtonWidth, kButtonHeight);
-    cmdDeliveryFont = Button(page, "cmdDeliveryFont", "Fo&nt...");
+    cmdDeliveryFont = Button(page, "cmdDeliveryFont", tr("Fo&nt..."));
     twips.Place(cmdDeliveryFont, 4800, 2610, kButtonWidth, kButtonHeight);
-    chkPrintBarcode = CheckBox(page, "chkPrintBarcode", "Print &Barcode");
+    chkPrintBarcode = CheckBox(page, "chkPrintBarcode", tr("Print &Barcode"));
     twips.Place(chkPrintBarcode, 4800, 3060, 1300, 400);
     FitCaption(chkPrintBarcode, twips.Px(kPageRightTwips));
 
     cboEnvelopeTypes = Named(new QComboBox(page), "cboEnvelopeTypes");
     // Shown while no type is selected, as on the first run; it is no entry and never saved.
-    cboEnvelopeTypes->setPlaceholderText(QStringLiteral("New... adds a standard size"));
-    twips.PlaceAt(Label(page, "Label6", "&Envelope Type", cboEnvelopeTypes), 180, 3600);
+    cboEnvelopeTypes->setPlaceholderText(tr("New... adds a standard size"));
+    twips.PlaceAt(Label(page, "Label6", tr("&Envelope Type"), cboEnvelopeTypes), 180, 3600);
     twips.PlaceWidth(cboEnvelopeTypes, 180, 3870, 3255);
-    cmdEnvelopeNew = Button(page, "cmdEnvelopeNew", "Ne&w...");
+    cmdEnvelopeNew = Button(page, "cmdEnvelopeNew", tr("Ne&w..."));
     twips.Place(cmdEnvelopeNew, 3600, 3870, kButtonWidth, kButtonHeight);
-    cmdEnvelopeChange = Button(page, "cmdEnvelopeChange", "&Change...");
+    cmdEnvelopeChange = Button(page, "cmdEnvelopeChange", tr("&Change..."));
     twips.Place(cmdEnvelopeChange, 4860, 3870, kButtonWidth, kButtonHeight);
 
     Rule(page, twips, 1350, 270, 6040);
@@ -171,46 +171,46 @@ void frmMain::BuildEnvelopesPage(QWidget* page) {
 
 void frmMain::BuildLabelsPage(QWidget* page) {
     const TwipsLayout twips(*this);
-    fraLabelAddress = Named(new QGroupBox(QStringLiteral("A&ddress"), page), "fraLabelAddress");
+    fraLabelAddress = Named(new QGroupBox(tr("A&ddress"), page), "fraLabelAddress");
     twips.Place(fraLabelAddress, 180, 180, 5865, 1815);
     txtLabelAddress = AddressBox(fraLabelAddress, "txtLabelAddress");
     twips.Place(txtLabelAddress, 180, 360, 4155, 1275);
-    cmdLabelFavorites = Button(fraLabelAddress, "cmdLabelFavorites", "Fa&vorites  >>");
+    cmdLabelFavorites = Button(fraLabelAddress, "cmdLabelFavorites", tr("Fa&vorites  >>"));
     twips.Place(cmdLabelFavorites, 4500, 360, kButtonWidth, kButtonHeight);
-    cmdLabelFont = Button(fraLabelAddress, "cmdLabelFont", "&Font...");
+    cmdLabelFont = Button(fraLabelAddress, "cmdLabelFont", tr("&Font..."));
     twips.Place(cmdLabelFont, 4500, 840, kButtonWidth, kButtonHeight);
 
-    picPrintHow = Named(new QGroupBox(QStringLiteral("Print How"), page), "picPrintHow");
+    picPrintHow = Named(new QGroupBox(tr("Print How"), page), "picPrintHow");
     twips.Place(picPrintHow, 180, 2160, 2535, 1725);
     txtNbrPrint = NumberBox(picPrintHow, "txtNbrPrint");
-    twips.PlaceAt(Label(picPrintHow, "Label2", "&Number to print:", txtNbrPrint), 180, 345);
+    twips.PlaceAt(Label(picPrintHow, "Label2", tr("&Number to print:"), txtNbrPrint), 180, 345);
     twips.Place(txtNbrPrint, 1440, 270, 915, 315);
     txtStartColumn = NumberBox(picPrintHow, "txtStartColumn");
-    twips.PlaceAt(Label(picPrintHow, "Label4", "&Start at column:", txtStartColumn), 180, 810);
+    twips.PlaceAt(Label(picPrintHow, "Label4", tr("&Start at column:"), txtStartColumn), 180, 810);
     twips.Place(txtStartColumn, 1440, 720, 915, 315);
     txtStartRow = NumberBox(picPrintHow, "txtStartRow");
-    twips.PlaceAt(Label(picPrintHow, "Label3", "Start at &row:", txtStartRow), 180, 1260);
+    twips.PlaceAt(Label(picPrintHow, "Label3", tr("Start at &row:"), txtStartRow), 180, 1260);
     twips.Place(txtStartRow, 1440, 1170, 915, 315);
 
-    picLabelType = Named(new QGroupBox(QStringLiteral("&Label Type"), page), "picLabelType");
+    picLabelType = Named(new QGroupBox(tr("&Label Type"), page), "picLabelType");
     twips.Place(picLabelType, 2880, 2160, 3165, 1725);
     cboLabelTypes = Named(new QComboBox(picLabelType), "cboLabelTypes");
-    cboLabelTypes->setPlaceholderText(QStringLiteral("New... adds a standard sheet"));
+    cboLabelTypes->setPlaceholderText(tr("New... adds a standard sheet"));
     twips.PlaceWidth(cboLabelTypes, 180, 360, 2805);
-    cmdLabelNew = Button(picLabelType, "cmdLabelNew", "Ne&w...");
+    cmdLabelNew = Button(picLabelType, "cmdLabelNew", tr("Ne&w..."));
     twips.Place(cmdLabelNew, 540, 810, kButtonWidth, kButtonHeight);
-    cmdLabelChange = Button(picLabelType, "cmdLabelChange", "&Change...");
+    cmdLabelChange = Button(picLabelType, "cmdLabelChange", tr("&Change..."));
     twips.Place(cmdLabelChange, 1800, 810, kButtonWidth, kButtonHeight);
 }
 
 void frmMain::BuildOptionsPage(QWidget* page) {
     const TwipsLayout twips(*this);
-    auto* picGeneral = Named(new QGroupBox(QStringLiteral("General"), page), "picGeneral");
+    auto* picGeneral = Named(new QGroupBox(tr("General"), page), "picGeneral");
     twips.Place(picGeneral, 180, 180, 1955, 1455);
-    chkConfirmPrint = CheckBox(picGeneral, "chkConfirmPrint", "&Confirm before print");
+    chkConfirmPrint = CheckBox(picGeneral, "chkConfirmPrint", tr("&Confirm before print"));
     twips.Place(chkConfirmPrint, 180, 360, 1725, 315);
     FitCaption(chkConfirmPrint, picGeneral->width() - 2);
-    chkPreviewFonts = CheckBox(picGeneral, "chkPreviewFonts", "Pre&view fonts");
+    chkPreviewFonts = CheckBox(picGeneral, "chkPreviewFonts", tr("Pre&view fonts"));
     twips.Place(chkPreviewFonts, 180, 720, 1455, 315);
     FitCaption(chkPreviewFonts, picGeneral->width() - 2);
     // The two switches stay aligned when the first had to move left to fit.
@@ -218,19 +218,19 @@ void frmMain::BuildOptionsPage(QWidget* page) {
     // Below the switches, in the frame's free space, the one button that fits: its pop-up
     // menu holds the barcode and printer adjustment dialogs. Its access key is free on every
     // page. It takes the frame's width, as its caption is longer than a button's usual one.
-    cmdMoreOptions = Button(picGeneral, "cmdMoreOptions", "&More options  >>");
+    cmdMoreOptions = Button(picGeneral, "cmdMoreOptions", tr("&More options  >>"));
     twips.Place(cmdMoreOptions, 180, 1050, 1955 - 2 * 180, kButtonHeight);
 
-    auto* picLabels = Named(new QGroupBox(QStringLiteral("Labels"), page), "picLabels");
+    auto* picLabels = Named(new QGroupBox(tr("Labels"), page), "picLabels");
     twips.Place(picLabels, 2340, 180, 3705, 1455);
     cboLabelPrinter = Named(new QComboBox(picLabels), "cboLabelPrinter");
-    twips.PlaceAt(Label(picLabels, "Label7", "&Printer:", cboLabelPrinter), 180, 270);
+    twips.PlaceAt(Label(picLabels, "Label7", tr("&Printer:"), cboLabelPrinter), 180, 270);
     twips.PlaceWidth(cboLabelPrinter, 180, 540, 3375);
-    twips.PlaceAt(Label(picLabels, "Label8", "Orientation:", nullptr), 180, 1035);
+    twips.PlaceAt(Label(picLabels, "Label8", tr("Orientation:"), nullptr), 180, 1035);
     optLabelOrientation.append(
-        Named(new QRadioButton(QStringLiteral("P&ortrait"), picLabels), "optLabelOrientation0"));
+        Named(new QRadioButton(tr("P&ortrait"), picLabels), "optLabelOrientation0"));
     optLabelOrientation.append(
-        Named(new QRadioButton(QStringLiteral("&Landscape"), picLabels), "optLabelOrientation1"));
+        Named(new QRadioButton(tr("&Landscape"), picLabels), "optLabelOrientation1"));
     twips.PlaceBefore(optLabelOrientation[0], 1170, 990, 2070);
     twips.PlaceAt(optLabelOrientation[1], 2070, 990);
     optLabelOrientation[1]->setChecked(true); // the default; the saved state replaces it
@@ -238,13 +238,13 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         SideBySideArrows::Install(orientation);
     }
 
-    auto* picEnvelopes = Named(new QGroupBox(QStringLiteral("Envelopes"), page), "picEnvelopes");
+    auto* picEnvelopes = Named(new QGroupBox(tr("Envelopes"), page), "picEnvelopes");
     twips.Place(picEnvelopes, 180, 1710, 5865, 2595);
     cboEnvelopePrinter = Named(new QComboBox(picEnvelopes), "cboEnvelopePrinter");
-    twips.PlaceAt(Label(picEnvelopes, "Label9", "Pri&nter:", cboEnvelopePrinter), 180, 360);
+    twips.PlaceAt(Label(picEnvelopes, "Label9", tr("Pri&nter:"), cboEnvelopePrinter), 180, 360);
     twips.PlaceWidth(cboEnvelopePrinter, 1350, 270, 4065);
     cboPrinterSource = Named(new QComboBox(picEnvelopes), "cboPrinterSource");
-    twips.PlaceAt(Label(picEnvelopes, "Label10", "&Source:", cboPrinterSource), 180, 720);
+    twips.PlaceAt(Label(picEnvelopes, "Label10", tr("&Source:"), cboPrinterSource), 180, 720);
     twips.PlaceWidth(cboPrinterSource, 1350, 660, 4065);
 
     // The face group at (180, 1080) and the feed group at (2160, 1080) of the frame.
@@ -256,18 +256,18 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         button->setAutoRaise(false);
         button->setIcon(FeedPictures::Face(i, pictureSize));
         button->setIconSize(QSize(pictureSize, pictureSize));
-        button->setToolTip(i == 0 ? QStringLiteral("Face up") : QStringLiteral("Face down"));
+        button->setToolTip(i == 0 ? tr("Face up") : tr("Face down"));
         twips.Place(button, 180 + 1170, 1080 + 720 * i, kPictureButton, kPictureButton);
         faceGroup_->addButton(button, i);
         optFace.append(button);
     }
     // The captions' access keys move the focus and change nothing: the face-up picture,
     // and the chosen one of the visible feed pictures.
-    lblFaceUp = Named(
-        new FocusCaption(QStringLiteral("&Face up:"), picEnvelopes, [this] { return optFace[0]; }),
-        "lblFaceUp");
+    lblFaceUp =
+        Named(new FocusCaption(tr("&Face up:"), picEnvelopes, [this] { return optFace[0]; }),
+              "lblFaceUp");
     twips.PlaceAt(lblFaceUp, 180, 1080 + 270);
-    lblFaceDown = Label(picEnvelopes, "lblFaceDown", "Face down:", nullptr);
+    lblFaceDown = Label(picEnvelopes, "lblFaceDown", tr("Face down:"), nullptr);
     twips.PlaceAt(lblFaceDown, 180, 1080 + 900);
     lblFaceUp->installEventFilter(this);
     lblFaceDown->installEventFilter(this);
@@ -287,7 +287,7 @@ void frmMain::BuildOptionsPage(QWidget* page) {
         feedGroup_->addButton(button, i);
         optFeedMethod.append(button);
     }
-    auto* feedLabel = Named(new FocusCaption(QStringLiteral("F&eed method:"), picEnvelopes,
+    auto* feedLabel = Named(new FocusCaption(tr("F&eed method:"), picEnvelopes,
                                              [this]() -> QWidget* {
                                                  QAbstractButton* chosen =
                                                      feedGroup_->checkedButton();

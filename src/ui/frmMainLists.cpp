@@ -23,9 +23,6 @@
 
 namespace {
 
-const QString kListFilter = QStringLiteral("Address lists (*.csv *.tsv *.vcf *.txt);;"
-                                           "All files (*)");
-
 // The one local file a drag carries; empty for anything else.
 QString DraggedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
@@ -41,7 +38,7 @@ QString DraggedFile(const QMimeData* data) {
 void frmMain::AddListEntries(QMenu& menu) {
     menu.addSeparator()->setObjectName(QStringLiteral("mnuListSep"));
     // L: no other entry of this menu has it (favorites' own ampersands are doubled).
-    menu.addAction(QStringLiteral("Print from a &List..."), this, [this] { PrintFromListClick(); })
+    menu.addAction(tr("Print from a &List..."), this, [this] { PrintFromListClick(); })
         ->setObjectName(QStringLiteral("mnuPrintFromList"));
     const QStringList recent = basRecentLists::ReadRecentLists();
     for (qsizetype i = 0; i < recent.size(); ++i) {
@@ -60,8 +57,9 @@ void frmMain::AddListEntries(QMenu& menu) {
 void frmMain::PrintFromListClick() {
     const QString path =
         ChooseListFile ? ChooseListFile(this)
-                       : QFileDialog::getOpenFileName(this, QStringLiteral("Print from a List"),
-                                                      QString(), kListFilter);
+                       : QFileDialog::getOpenFileName(this, tr("Print from a List"), QString(),
+                                                      tr("Address lists (*.csv *.tsv *.vcf *.txt);;"
+                                                         "All files (*)"));
     if (!path.isEmpty()) {
         OpenList(path);
     }
@@ -81,13 +79,12 @@ void frmMain::OpenList(const QString& path) {
         services_.prompts.ShowInfo(error.Describe());
         return;
     } catch (const std::bad_alloc&) {
-        services_.prompts.ShowInfo(path + QStringLiteral(": not enough memory for this list"));
+        services_.prompts.ShowInfo(tr("%1: not enough memory for this list").arg(path));
         return;
     }
     basRecentLists::RememberList(QFileInfo(path).absoluteFilePath());
     if (list.addresses.isEmpty()) {
-        services_.prompts.ShowInfo(
-            QStringLiteral("%1 holds no address.").arg(QFileInfo(path).fileName()));
+        services_.prompts.ShowInfo(tr("%1 holds no address.").arg(QFileInfo(path).fileName()));
         return;
     }
     ListRunPlan plan;
@@ -110,8 +107,7 @@ void frmMain::OpenList(const QString& path) {
 
 bool frmMain::PrintListRun(const QStringList& addresses, QWidget* owner) {
     const int total = int(addresses.size());
-    const QString noun =
-        state_.CurrTab == tabs::kLabels ? QStringLiteral("label") : QStringLiteral("envelope");
+    const bool labels = state_.CurrTab == tabs::kLabels;
     QProgressDialog progress(owner);
     progress.setWindowTitle(basGlobal::AppTitle());
     progress.setWindowModality(Qt::ApplicationModal);
@@ -119,7 +115,7 @@ bool frmMain::PrintListRun(const QStringList& addresses, QWidget* owner) {
     progress.setAutoClose(false);
     progress.setMinimumDuration(ListProgressDelay);
     progress.setRange(0, total);
-    SetAccessibleName(&progress, QStringLiteral("Printing progress"));
+    SetAccessibleName(&progress, tr("Printing progress"));
     bool started = false;
     const auto report = [&](int drawn) {
         if (!started) {
@@ -130,11 +126,18 @@ bool frmMain::PrintListRun(const QStringList& addresses, QWidget* owner) {
         if (drawn >= total) {
             // From here on the job goes to the printer whole; it cannot be called back.
             progress.setCancelButton(nullptr);
+            //: %n is the number of pieces; the English text keeps the plural even for one.
             progress.setLabelText(
-                QStringLiteral("Sending %1 %2s to the printer...").arg(total).arg(noun));
+                labels ? tr("Sending %n labels to the printer...", nullptr, total)
+                       //: %n is the number of pieces.
+                       : tr("Sending %n envelopes to the printer...", nullptr, total));
         } else {
-            progress.setLabelText(
-                QStringLiteral("Preparing %1 %2 of %3...").arg(noun).arg(drawn + 1).arg(total));
+            //: %1 is the number of the piece being prepared, %2 how many there are.
+            progress.setLabelText((labels ? tr("Preparing label %1 of %2...")
+                                          //: %1 is the number of the piece, %2 how many.
+                                          : tr("Preparing envelope %1 of %2..."))
+                                      .arg(drawn + 1)
+                                      .arg(total));
         }
         progress.setValue(drawn);
         return !progress.wasCanceled();
@@ -148,8 +151,8 @@ bool frmMain::PrintListRun(const QStringList& addresses, QWidget* owner) {
         }
         return true;
     case PrintJobs::ListOutcome::Cancelled:
-        services_.prompts.ShowInfo(QStringLiteral(
-            "The run was cancelled before it went to the printer: nothing was printed."));
+        services_.prompts.ShowInfo(
+            tr("The run was cancelled before it went to the printer: nothing was printed."));
         return false;
     case PrintJobs::ListOutcome::NotPrinted:
         break;

@@ -156,7 +156,8 @@ void frmPrinterAdjust::PrinterChosen() {
     }
     cmdOK->setEnabled(index.has_value());
     // The captions of the lengths name their unit, which follows the printer's paper.
-    const QString unit = Metric() ? QStringLiteral("mm") : QStringLiteral("in");
+    //: Unit abbreviations: millimetres, inches.
+    const QString unit = Metric() ? tr("mm", "unit") : tr("in", "unit");
     const QString captions[] = {tr("Move &across (%1):"), tr("Move &down (%1):"),
                                 tr("Top cross, &left (%1):"), tr("Lower cross, &right (%1):")};
     for (qsizetype i = 0; i < lengthCaptions_.size(); ++i) {
@@ -201,7 +202,8 @@ std::optional<double> frmPrinterAdjust::Number(QLineEdit* box, const QString& wh
 
 std::optional<PrinterAdjustment> frmPrinterAdjust::Entered() {
     const double perUnit = Metric() ? 1 / units::kMillimetresPerInch : 1.0;
-    const QString unit = Metric() ? QStringLiteral("mm") : QStringLiteral("in");
+    //: Unit abbreviations: millimetres, inches.
+    const QString unit = Metric() ? tr("mm", "unit") : tr("in", "unit");
     PrinterAdjustment adjustment;
     const double largest = PrinterAdjustment::kLargestOffsetInches / perUnit;
     const struct {

@@ -25,7 +25,7 @@ public:
     frmPrinterAdjust(PrinterCollection& printers, UserPrompts& prompts, const QString& preferred,
                      QWidget* owner = nullptr);
 
-    static constexpr const char* kCaption = "Printer Adjustment";
+    static constexpr const char* kCaption = QT_TR_NOOP("Printer Adjustment");
 
     bool Canceled = true;
 
