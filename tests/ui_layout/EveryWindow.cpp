@@ -14,7 +14,9 @@
 #include "ui/frmMailingList.h"
 #include "ui/frmPrinterAdjust.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -112,5 +114,15 @@ QStringList EveryWindowFixture::DataTexts() const {
     }
     texts += QFontDatabase::families();
     texts += {preview.state.CurrentLabelType.Name, preview.state.CurrentEnvelopeType.Name};
+    // Qt's standard buttons, which Qt's own catalogues translate.
+    texts += {"&Yes", "&No", "Yes", "No", "OK", "&OK", "Cancel", "&Cancel", "Close", "&Close"};
+    // The program's and its maker's names, and the build's date in the locale's words.
+    texts += {QCoreApplication::applicationName(), QCoreApplication::organizationName()};
+    for (int day = 1; day <= 7; ++day) {
+        texts.append(QLocale().dayName(day));
+    }
+    for (int month = 1; month <= 12; ++month) {
+        texts.append(QLocale().monthName(month));
+    }
     return texts;
 }

@@ -179,15 +179,18 @@ void MenuClashes(const QMenu* menu, QStringList& faults) {
     AddClashes(keys, QStringLiteral("menu \"%1\": ").arg(menu->objectName()), faults);
 }
 
-// Leaves out the texts between marks, the innermost first, then the data texts.
+// Leaves out the texts between marks, the innermost first, then web addresses and the data
+// texts (whole, or within a text when longer than three letters).
 QString Unmarked(QString text, const QStringList& dataTexts) {
     static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
+    static const QRegularExpression address(QStringLiteral("https?://\\S+"));
+    text.remove(address);
     for (qsizetype before = -1; before != text.size();) {
         before = text.size();
         text.remove(marked);
     }
     for (const QString& data : dataTexts) {
-        if (data.size() > 1) {
+        if (data.size() > 3) {
             text.remove(data);
         }
     }
@@ -329,7 +332,7 @@ QStringList UntranslatedTexts(const QWidget& window, const QStringList& dataText
     QStringList faults;
     for (const QString& entry : texts) {
         const QString text = entry.section(QLatin1Char('\t'), 1);
-        if (Unmarked(text, dataTexts).contains(letter)) {
+        if (!dataTexts.contains(text) && Unmarked(text, dataTexts).contains(letter)) {
             faults.append(entry.section(QLatin1Char('\t'), 0, 0) + QLatin1String(": \"") + text +
                           QLatin1Char('"'));
         }
