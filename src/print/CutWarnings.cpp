@@ -41,9 +41,9 @@ enum class Side { Left, Top, Right, Bottom };
 // What a mark must stay inside, in the order a crossing is named.
 enum class Limit { Paper, Printable, Envelope, Label };
 
-// "%1 past the left edge of the paper", one whole text for each limit and side (rows in the
-// order of Limit, columns in the order of Side) so that a
-// translation can bend the words as its language needs; %1 is the distance.
+// "%1 past the left edge of the paper": one whole text for each limit (rows, in the order of
+// Limit) and side (columns, in the order of Side), so that a translation can bend the words
+// as its language needs; %1 is the distance.
 //: %1 is a distance such as "0.25 in" or "3.0 mm".
 constexpr std::array<std::array<const char*, 4>, 4> kPastEdge{{
     {QT_TRANSLATE_NOOP("CutWarnings", "%1 past the left edge of the paper"),
