@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace {
@@ -8,7 +9,10 @@ namespace {
 constexpr int kUsageError = 2;
 
 QString Usage() {
-    return QStringLiteral(
+    //: The --help text. Keep the option names, FILE, NAME, OUT.pdf, the column names a CSV
+    //: header can use, $APPDATA and the folder names as they are; keep lines under 80 columns.
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: plimbo [--version | --help]\n"
         "       plimbo --print-labels FILE [--label-type NAME] [--printer NAME | --pdf OUT.pdf "
         "[--force]]\n"
@@ -93,19 +97,28 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const QString&
             continue;
         }
         if (!ValueOptions().contains(name)) {
-            return UsageError(QStringLiteral("unknown argument '%1'").arg(options.at(i)));
+            //: %1 is the argument as the user typed it.
+            return UsageError(QCoreApplication::translate("CommandLine", "unknown argument '%1'")
+                                  .arg(options.at(i)));
         }
         if (!hasValue) {
             if (i + 1 >= options.size()) {
-                return UsageError(QStringLiteral("%1 needs a value").arg(name));
+                //: %1 is an option name such as --printer.
+                return UsageError(
+                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
             }
             value = options.at(++i);
         }
         if (values.contains(name)) {
-            return UsageError(QStringLiteral("%1 is given twice").arg(name));
+            //: %1 is an option name such as --printer.
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "%1 is given twice").arg(name));
         }
         if (value.isEmpty()) {
-            return UsageError(QStringLiteral("%1 needs a value that is not empty").arg(name));
+            //: %1 is an option name such as --printer.
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "%1 needs a value that is not empty")
+                    .arg(name));
         }
         values.insert(name, value);
     }
@@ -118,9 +131,11 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const QString&
     }
     if (commandCount != 1) {
         return UsageError(commandCount == 0
-                              ? QStringLiteral("no command given")
-                              : QStringLiteral("give only one of --print-labels, "
-                                               "--print-envelopes and --import-favorites"));
+                              ? QCoreApplication::translate("CommandLine", "no command given")
+                              : QCoreApplication::translate("CommandLine",
+                                                            "give only one of --print-labels, "
+                                                            "--print-envelopes and "
+                                                            "--import-favorites"));
     }
     if (values.contains(QStringLiteral("--print-labels"))) {
         request.kind = ListRequest::Kind::Labels;
@@ -141,19 +156,23 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const QString&
     const bool labels = request.kind == ListRequest::Kind::Labels;
     const bool envelopes = request.kind == ListRequest::Kind::Envelopes;
     if (values.contains(QStringLiteral("--label-type")) && !labels) {
-        return UsageError(QStringLiteral("--label-type goes with --print-labels"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--label-type goes with --print-labels"));
     }
     if (values.contains(QStringLiteral("--envelope-type")) && !envelopes) {
-        return UsageError(QStringLiteral("--envelope-type goes with --print-envelopes"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--envelope-type goes with --print-envelopes"));
     }
     if ((!request.printer.isEmpty() || !request.pdf.isEmpty()) && !labels && !envelopes) {
-        return UsageError(QStringLiteral("--printer and --pdf go with a print command"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--printer and --pdf go with a print command"));
     }
     if (!request.printer.isEmpty() && !request.pdf.isEmpty()) {
-        return UsageError(QStringLiteral("give --printer or --pdf, not both"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "give --printer or --pdf, not both"));
     }
     if (force && request.pdf.isEmpty()) {
-        return UsageError(QStringLiteral("--force goes with --pdf"));
+        return UsageError(QCoreApplication::translate("CommandLine", "--force goes with --pdf"));
     }
     outcome.list = request;
     return outcome;

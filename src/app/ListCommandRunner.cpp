@@ -4,6 +4,7 @@
 #include "print/cups/CupsPrinterCollection.h"
 #include "print/pdf/PdfFileSink.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace {
@@ -37,9 +38,10 @@ CommandResult RunListCommand(const ListRequest& request) {
                                    request.kind == ListRequest::Kind::ImportFavorites
                                        ? CupsPrinterCollection::CupsAccess::Skip
                                        : CupsPrinterCollection::CupsAccess::Query);
+    //: The print job's title, also the start of a PDF file's name.
     printers.SetDocumentName(request.kind == ListRequest::Kind::Envelopes
-                                 ? QStringLiteral("Envelopes")
-                                 : QStringLiteral("Labels"));
+                                 ? QCoreApplication::translate("ListCommand", "Envelopes")
+                                 : QCoreApplication::translate("ListCommand", "Labels"));
     PagePrinterFileRedirect redirect(printers);
     ListCommand command(paths, printers, &redirect);
     return command.Run(request);

@@ -105,8 +105,12 @@ int main(int argc, char* argv[]) {
         return translated.exitCode;
     }
     if (!DisplayAvailable()) {
-        std::fputs("plimbo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "Plimbo needs a graphical desktop.\n",
+        std::fputs(QCoreApplication::translate(
+                       "CommandLine",
+                       "plimbo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                       "Plimbo needs a graphical desktop.\n")
+                       .toLocal8Bit()
+                       .constData(),
                    stderr);
         return 1;
     }
@@ -122,7 +126,11 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Claim::RaisedOther:
         return 0;
     case SingleInstance::Claim::OtherSilent:
-        std::fputs("plimbo: Plimbo is already running on this data folder, but does not answer.\n",
+        std::fputs(QCoreApplication::translate("CommandLine",
+                                               "plimbo: Plimbo is already running on this data "
+                                               "folder, but does not answer.\n")
+                       .toLocal8Bit()
+                       .constData(),
                    stderr);
         return 1;
     case SingleInstance::Claim::Listening:

@@ -16,6 +16,7 @@
 #include "store/basFavorites.h"
 #include "store/basLabel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
@@ -35,9 +36,42 @@ private:
     QString message_;
 };
 
-QString Count(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+// A count with its noun in both forms, each marked for translation.
+struct Noun {
+    const char* one;
+    const char* many;
+};
+
+//: %1 is a count; the texts of a count follow summary texts such as "Printed %1 ...".
+constexpr Noun kRecords{QT_TRANSLATE_NOOP("ListCommand", "%1 record"),
+                        QT_TRANSLATE_NOOP("ListCommand", "%1 records")};
+constexpr Noun kAddresses{QT_TRANSLATE_NOOP("ListCommand", "%1 address"),
+                          QT_TRANSLATE_NOOP("ListCommand", "%1 addresses")};
+constexpr Noun kLabels{QT_TRANSLATE_NOOP("ListCommand", "%1 label"),
+                       QT_TRANSLATE_NOOP("ListCommand", "%1 labels")};
+constexpr Noun kSheets{QT_TRANSLATE_NOOP("ListCommand", "%1 sheet"),
+                       QT_TRANSLATE_NOOP("ListCommand", "%1 sheets")};
+constexpr Noun kEnvelopes{QT_TRANSLATE_NOOP("ListCommand", "%1 envelope"),
+                          QT_TRANSLATE_NOOP("ListCommand", "%1 envelopes")};
+
+QString Count(qsizetype n, const Noun& noun) {
+    return QCoreApplication::translate("ListCommand", n == 1 ? noun.one : noun.many).arg(n);
 }
+
+// The messages naming a kind of stored type.
+struct TypeTexts {
+    const char* notChosen;
+    const char* notFound;
+};
+
+constexpr TypeTexts kLabelTypeTexts{
+    QT_TRANSLATE_NOOP("ListCommand", "no label type is chosen; give --label-type NAME"),
+    //: %1 is the name given, %2 the names of the stored label types.
+    QT_TRANSLATE_NOOP("ListCommand", "there is no label type named \"%1\" (known: %2)")};
+constexpr TypeTexts kEnvelopeTypeTexts{
+    QT_TRANSLATE_NOOP("ListCommand", "no envelope type is chosen; give --envelope-type NAME"),
+    //: %1 is the name given, %2 the names of the stored envelope types.
+    QT_TRANSLATE_NOOP("ListCommand", "there is no envelope type named \"%1\" (known: %2)")};
 
 // Fails with the store's own messages when loading or saving it asked or told anything:
 // with nobody to answer, a file that cannot be read wholly is an error.
@@ -51,11 +85,9 @@ void ThrowIfPrompted(const CollectingPrompts& prompts) {
 
 // The stored type named name, case ignored; the first one when several share it.
 template <class Record>
-Record FindType(const QList<Record>& slots, const QString& name, const char* what,
-                const char* option) {
+Record FindType(const QList<Record>& slots, const QString& name, const TypeTexts& texts) {
     if (name.isEmpty()) {
-        throw CommandError(QStringLiteral("no %1 type is chosen; give %2 NAME")
-                               .arg(QLatin1String(what), QLatin1String(option)));
+        throw CommandError(QCoreApplication::translate("ListCommand", texts.notChosen));
     }
     QStringList known;
     for (qsizetype i = 1; i < slots.size(); ++i) {
@@ -67,9 +99,11 @@ Record FindType(const QList<Record>& slots, const QString& name, const char* wha
         }
         known.append(slots.at(i).Name);
     }
-    throw CommandError(QStringLiteral("there is no %1 type named \"%2\" (known: %3)")
-                           .arg(QLatin1String(what), name,
-                                known.isEmpty() ? QStringLiteral("none") : known.join(u", ")));
+    throw CommandError(QCoreApplication::translate("ListCommand", texts.notFound)
+                           .arg(name, known.isEmpty()
+                                          ? QCoreApplication::translate("ListCommand", "none",
+                                                                        "no types are stored")
+                                          : known.join(u", ")));
 }
 
 int PrinterIndex(const PrinterCollection& printers, const QString& name) {
@@ -92,11 +126,13 @@ std::optional<int> PaperBin(const PrinterCollection& printers, int index,
 QString ListNotes(const AddressList& list) {
     QString notes;
     if (list.skipped > 0) {
-        notes += QStringLiteral("; skipped %1 without an address")
-                     .arg(Count(list.skipped, "record", "records"));
+        //: Part of a summary line: starts with "; ". %1 is a count such as "2 records".
+        notes += QCoreApplication::translate("ListCommand", "; skipped %1 without an address")
+                     .arg(Count(list.skipped, kRecords));
     }
     if (!list.ignoredColumns.isEmpty()) {
-        notes += QStringLiteral("; columns not read: %1")
+        //: Part of a summary line: starts with "; ". %1 names the columns of the file.
+        notes += QCoreApplication::translate("ListCommand", "; columns not read: %1")
                      .arg(list.ignoredColumns.join(QStringLiteral(", ")));
     }
     return notes;
@@ -112,24 +148,31 @@ QString Rows(const QList<int>& addresses, const AddressList& list) {
         rows.append(QString::number(list.lines.value(addresses.at(i))));
     }
     const qsizetype more = addresses.size() - rows.size();
-    QString text = QLatin1String(addresses.size() == 1 ? "row " : "rows ");
     if (more > 0) {
-        return text + rows.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(more);
+        //: %1 lists row numbers ("4, 17, 230"), %2 counts the rows not listed.
+        return QCoreApplication::translate("ListCommand", "rows %1 and %2 more")
+            .arg(rows.join(QStringLiteral(", ")))
+            .arg(more);
     }
     const QString last = rows.takeLast();
-    return text + (rows.isEmpty()
-                       ? last
-                       : rows.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+    if (rows.isEmpty()) {
+        //: %1 is the row number of an address in the list file.
+        return QCoreApplication::translate("ListCommand", "row %1").arg(last);
+    }
+    //: %1 lists row numbers ("4, 17"), %2 is the last row number.
+    return QCoreApplication::translate("ListCommand", "rows %1 and %2")
+        .arg(rows.join(QStringLiteral(", ")), last);
 }
 
 // What the summary says of pieces that will be cut: how many, and which rows of the list.
-QString CutNotes(const listprint::RunCuts& cuts, const AddressList& list, const char* one,
-                 const char* many) {
+QString CutNotes(const listprint::RunCuts& cuts, const AddressList& list, const Noun& noun) {
     if (cuts.addresses.isEmpty()) {
         return {};
     }
-    return QStringLiteral("; %1 will be cut (%2)")
-        .arg(Count(cuts.addresses.size(), one, many), Rows(cuts.addresses, list));
+    //: Part of a summary line: starts with "; ". %1 is a count such as "2 addresses", %2
+    //: names their rows, such as "rows 4 and 17".
+    return QCoreApplication::translate("ListCommand", "; %1 will be cut (%2)")
+        .arg(Count(cuts.addresses.size(), noun), Rows(cuts.addresses, list));
 }
 
 // A sheet or envelope that does not fit the paper, after the summary.
@@ -157,13 +200,15 @@ CommandResult ListCommand::Run(const ListRequest& request) {
         const AddressList list = addresslist::ReadFile(request.file, home);
         if (list.addresses.isEmpty()) {
             const QString name = request.file == QLatin1String(addresslist::kStandardInput)
-                                     ? QStringLiteral("standard input")
+                                     ? tr("standard input")
                                      : request.file;
-            throw CommandError(
-                QStringLiteral("%1: holds no address%2")
-                    .arg(name, list.skipped > 0 ? QStringLiteral(" (%1 without one)")
-                                                      .arg(Count(list.skipped, "record", "records"))
-                                                : QString()));
+            if (list.skipped > 0) {
+                //: %1 is the list file's name, %2 a count such as "2 records".
+                throw CommandError(tr("%1: holds no address (%2 without one)")
+                                       .arg(name, Count(list.skipped, kRecords)));
+            }
+            //: %1 is the list file's name.
+            throw CommandError(tr("%1: holds no address").arg(name));
         }
         QString warning;
         switch (request.kind) {
@@ -190,7 +235,7 @@ CommandResult ListCommand::Run(const ListRequest& request) {
         result.err = QStringLiteral("plimbo: ") + error.Message() + u'\n';
     } catch (const std::bad_alloc&) {
         result.exitCode = 1;
-        result.err = QStringLiteral("plimbo: not enough memory for this list\n");
+        result.err = QStringLiteral("plimbo: ") + tr("not enough memory for this list") + u'\n';
     } catch (const std::exception& error) {
         result.exitCode = 1;
         result.err = QStringLiteral("plimbo: ") + QString::fromLocal8Bit(error.what()) + u'\n';
@@ -205,11 +250,11 @@ QString ListCommand::OpenPrinter(const ListRequest& request, const QString& save
                                  int& selectedIndex) {
     if (!request.pdf.isEmpty()) {
         if (!pdf_) {
-            throw CommandError(QStringLiteral("this program cannot write PDF files"));
+            throw CommandError(tr("this program cannot write PDF files"));
         }
         if (QFileInfo::exists(request.pdf) && !request.force) {
-            throw CommandError(
-                QStringLiteral("%1: the file exists; --force replaces it").arg(request.pdf));
+            //: %1 is the PDF file's name.
+            throw CommandError(tr("%1: the file exists; --force replaces it").arg(request.pdf));
         }
         // The printer only lends its paper size to the file; without it, the default's.
         int index = PrinterIndex(printers_, savedPrinter);
@@ -217,27 +262,28 @@ QString ListCommand::OpenPrinter(const ListRequest& request, const QString& save
             index = PrinterIndex(printers_, printers_.DefaultPrinterName());
         }
         if (index < 0) {
-            throw CommandError(QStringLiteral("no printer is installed"));
+            throw CommandError(tr("no printer is installed"));
         }
         printers_.Select(index);
         pdf_->Redirect(request.pdf, request.force);
         // The file is not that printer's sheet: its feed does not move the marks.
         printers_.Current().SetAdjustment(PrinterAdjustment{});
         selectedIndex = index;
-        return QStringLiteral("to ") + request.pdf;
+        //: Where the job went, in the summary "Printed ... %4": %1 is the PDF file's name.
+        return tr("to %1").arg(request.pdf);
     }
     const QString name = request.printer.isEmpty() ? savedPrinter : request.printer;
     if (name.isEmpty()) {
-        throw CommandError(QStringLiteral("no printer is chosen; give --printer NAME"));
+        throw CommandError(tr("no printer is chosen; give --printer NAME"));
     }
     const int index = PrinterIndex(printers_, name);
     if (index < 0) {
-        throw CommandError(QStringLiteral("The specified printer (") + name +
-                           QStringLiteral(") cannot be found."));
+        throw CommandError(tr("The specified printer (%1) cannot be found.").arg(name));
     }
     printers_.Select(index);
     selectedIndex = index;
-    return QStringLiteral("on ") + printers_.Entry(index).DeviceName;
+    //: Where the job went, in the summary "Printed ... %4": %1 is the printer's name.
+    return tr("on %1").arg(printers_.Entry(index).DeviceName);
 }
 
 std::optional<QRectF> ListCommand::PrintableArea(const ListRequest& request, int index) const {
@@ -255,7 +301,7 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
     basSavedState::ReadPrintState(state, printers_.DefaultPrinterName());
     const QString typeName =
         request.typeName.isEmpty() ? state.CurrentLabelType.Name : request.typeName;
-    state.CurrentLabelType = FindType(labels.LabelTypes(), typeName, "label", "--label-type");
+    state.CurrentLabelType = FindType(labels.LabelTypes(), typeName, kLabelTypeTexts);
     // The window's checks, with the stored start position in place of the typed one.
     if (const auto fault = jobchecks::LabelTypeFault(state.CurrentLabelType)) {
         throw CommandError(*fault);
@@ -275,19 +321,21 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
     stored.StartColumn = float(run.nextColumn);
     labels.UpdateLabelType(stored);
     if (!labels.SaveLabelTypes()) {
-        throw CommandError(QStringLiteral("the labels were printed, but the next start position "
-                                          "could not be stored: ") +
-                           prompts.messages.join(u' '));
+        //: %1 is the store's own message saying why.
+        throw CommandError(tr("the labels were printed, but the next start position could not "
+                              "be stored: %1")
+                               .arg(prompts.messages.join(u' ')));
     }
     QString notes;
     if (run.shrunk > 0) {
-        notes = QStringLiteral("; %1 in a smaller font to fit")
-                    .arg(Count(run.shrunk, "address", "addresses"));
+        //: Part of a summary line: starts with "; ". %1 is a count such as "2 addresses".
+        notes = tr("; %1 in a smaller font to fit").arg(Count(run.shrunk, kAddresses));
     }
-    notes += CutNotes(run.cuts, list, "address", "addresses");
-    return QStringLiteral("Printed %1 on %2 (%3) %4; next label: column %5, row %6%7%8%9")
-        .arg(Count(run.labels, "label", "labels"), Count(run.sheets, "sheet", "sheets"),
-             stored.Name, where)
+    notes += CutNotes(run.cuts, list, kAddresses);
+    //: %1 counts labels, %2 sheets, %3 is the label type, %4 where the job went ("on
+    //: PRINTER" or "to FILE"); %7, %8 and %9 add notes that start with "; " or ". ".
+    return tr("Printed %1 on %2 (%3) %4; next label: column %5, row %6%7%8%9")
+        .arg(Count(run.labels, kLabels), Count(run.sheets, kSheets), stored.Name, where)
         .arg(run.nextColumn)
         .arg(run.nextRow)
         .arg(notes, ListNotes(list), SheetNote(run.cuts));
@@ -303,8 +351,7 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
     basSavedState::ReadPrintState(state, printers_.DefaultPrinterName());
     const QString typeName =
         request.typeName.isEmpty() ? state.CurrentEnvelopeType.Name : request.typeName;
-    state.CurrentEnvelopeType =
-        FindType(envelopes.EnvelopeTypes(), typeName, "envelope", "--envelope-type");
+    state.CurrentEnvelopeType = FindType(envelopes.EnvelopeTypes(), typeName, kEnvelopeTypeTexts);
     if (const auto fault = jobchecks::EnvelopeTypeFault(state.CurrentEnvelopeType)) {
         throw CommandError(*fault);
     }
@@ -340,19 +387,22 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
 
     QString notes;
     if (run.withoutBarcode > 0) {
-        notes =
-            QStringLiteral("; %1 without a barcode (no ZIP code found)").arg(run.withoutBarcode);
+        //: Part of a summary line: starts with "; ". %1 is a number of envelopes.
+        notes = tr("; %1 without a barcode (no ZIP code found)").arg(run.withoutBarcode);
     }
     if (run.intelligentMail > 0) {
         const qint32 next = run.firstSerialNumber + run.intelligentMail;
-        notes += QStringLiteral("; Intelligent Mail serial numbers %1 to %2")
+        //: Part of a summary line: starts with "; ". Intelligent Mail is a barcode's name.
+        notes += tr("; Intelligent Mail serial numbers %1 to %2")
                      .arg(run.firstSerialNumber)
                      .arg(next - 1);
     }
-    notes += CutNotes(run.cuts, list, "envelope", "envelopes");
-    return QStringLiteral("Printed %1 (%2) %3%4%5")
-        .arg(Count(run.envelopes, "envelope", "envelopes"), state.CurrentEnvelopeType.Name, where,
-             notes, ListNotes(list));
+    notes += CutNotes(run.cuts, list, kEnvelopes);
+    //: %1 counts envelopes, %2 is the envelope type, %3 where the job went ("on PRINTER" or
+    //: "to FILE"); %4 and %5 add notes that start with "; ".
+    return tr("Printed %1 (%2) %3%4%5")
+        .arg(Count(run.envelopes, kEnvelopes), state.CurrentEnvelopeType.Name, where, notes,
+             ListNotes(list));
 }
 
 QString ListCommand::ImportFavorites(const AddressList& list) {
@@ -378,11 +428,13 @@ QString ListCommand::ImportFavorites(const AddressList& list) {
     if (!favorites.SaveFavorites()) {
         throw CommandError(prompts.messages.join(u' '));
     }
-    QString text = QStringLiteral("Added %1 to the favorites; skipped %2 already there")
-                       .arg(Count(added, "address", "addresses"))
+    //: %1 is a count such as "2 addresses", %2 a number of addresses.
+    QString text = tr("Added %1 to the favorites; skipped %2 already there")
+                       .arg(Count(added, kAddresses))
                        .arg(already);
     if (overLimit > 0) {
-        text += QStringLiteral("; skipped %1 over the limit of %2 favorites")
+        //: Part of a summary line: starts with "; ". %1 is a number of addresses.
+        text += tr("; skipped %1 over the limit of %2 favorites")
                     .arg(overLimit)
                     .arg(basStoreLimits::kMaxEntries);
     }

@@ -5,6 +5,7 @@
 #include "lists/AddressList.h"
 #include "print/PrinterCollection.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -30,6 +31,8 @@ struct CommandResult {
 // comes from the saved settings and stores. Any failure gives exit code 1 and a message,
 // with nothing printed and nothing stored; a label run stores the next start position.
 class ListCommand {
+    Q_DECLARE_TR_FUNCTIONS(ListCommand)
+
 public:
     // pdf: where --pdf sends a job; null when the program cannot write PDF files.
     ListCommand(DataPaths paths, PrinterCollection& printers, PdfFileRedirect* pdf);

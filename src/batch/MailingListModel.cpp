@@ -3,14 +3,31 @@
 #include "print/LabelGrid.h"
 #include "print/PrintError.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
 
-const QString kNoAddress = QStringLiteral("no address");
+QString Tr(const char* text) {
+    return QCoreApplication::translate("MailingListModel", text);
+}
 
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+// A count with its noun in both forms, each marked for translation.
+struct Noun {
+    const char* one;
+    const char* many;
+};
+
+//: %1 is a count.
+constexpr Noun kLabels{QT_TRANSLATE_NOOP("MailingListModel", "%1 label"),
+                       QT_TRANSLATE_NOOP("MailingListModel", "%1 labels")};
+constexpr Noun kSheets{QT_TRANSLATE_NOOP("MailingListModel", "%1 sheet"),
+                       QT_TRANSLATE_NOOP("MailingListModel", "%1 sheets")};
+constexpr Noun kEnvelopes{QT_TRANSLATE_NOOP("MailingListModel", "%1 envelope"),
+                          QT_TRANSLATE_NOOP("MailingListModel", "%1 envelopes")};
+
+QString Count(int n, const Noun& noun) {
+    return Tr(n == 1 ? noun.one : noun.many).arg(n);
 }
 
 } // namespace
@@ -98,7 +115,8 @@ QStringList MailingListModel::ChosenAddresses() const {
 QList<MailingListModel::SkippedRow> MailingListModel::SkippedRows() const {
     QList<SkippedRow> rows;
     for (const int line : list_.skippedLines) {
-        rows.append({line, kNoAddress});
+        //: Why a row of the list file is left out.
+        rows.append({line, tr("no address")});
     }
     return rows;
 }
@@ -123,9 +141,9 @@ QVariant MailingListModel::data(const QModelIndex& index, int role) const {
         case Qt::CheckStateRole:
             return chosen_.at(address) ? Qt::Checked : Qt::Unchecked;
         case Qt::AccessibleTextRole:
-            return QStringLiteral("Row %1, %2")
-                .arg(list_.lines.value(address))
-                .arg(chosen_.at(address) ? QStringLiteral("printed") : QStringLiteral("left out"));
+            //: Read out by a screen reader: %1 is the row number in the list file.
+            return (chosen_.at(address) ? tr("Row %1, printed") : tr("Row %1, left out"))
+                .arg(list_.lines.value(address));
         default:
             return {};
         }
@@ -168,9 +186,10 @@ QVariant MailingListModel::headerData(int section, Qt::Orientation orientation, 
     }
     switch (section) {
     case kRowColumn:
-        return QStringLiteral("Row");
+        //: Column header: the row number in the list file.
+        return tr("Row");
     case kAddressColumn:
-        return QStringLiteral("Address");
+        return tr("Address");
     default:
         return {};
     }
@@ -197,30 +216,32 @@ ListRunExtent ExtentOf(const ListRunPlan& plan, int pieces) {
 }
 
 QStringList DescribePlan(const ListRunPlan& plan, const ListRunExtent& extent) {
-    const QString none = QStringLiteral("(none chosen)");
+    const QString none = QCoreApplication::translate("MailingListModel", "(none chosen)");
     QStringList lines;
     if (plan.labels) {
-        lines.append(
-            QStringLiteral("Label type: %1").arg(plan.typeName.isEmpty() ? none : plan.typeName));
-        lines.append(
-            QStringLiteral("Printer: %1").arg(plan.printer.isEmpty() ? none : plan.printer));
-        lines.append(QStringLiteral("Start at: column %1, row %2")
+        lines.append(QCoreApplication::translate("MailingListModel", "Label type: %1")
+                         .arg(plan.typeName.isEmpty() ? none : plan.typeName));
+        lines.append(QCoreApplication::translate("MailingListModel", "Printer: %1")
+                         .arg(plan.printer.isEmpty() ? none : plan.printer));
+        lines.append(QCoreApplication::translate("MailingListModel", "Start at: column %1, row %2")
                          .arg(extent.startColumn)
                          .arg(extent.startRow));
-        lines.append(QStringLiteral("%1 on %2; next label: column %3, row %4")
-                         .arg(Count(extent.pieces, "label", "labels"),
-                              Count(extent.sheets, "sheet", "sheets"))
+        //: %1 counts labels, %2 sheets.
+        lines.append(QCoreApplication::translate("MailingListModel",
+                                                 "%1 on %2; next label: column %3, row %4")
+                         .arg(Count(extent.pieces, kLabels), Count(extent.sheets, kSheets))
                          .arg(extent.nextColumn)
                          .arg(extent.nextRow));
     } else {
-        lines.append(QStringLiteral("Envelope type: %1")
+        lines.append(QCoreApplication::translate("MailingListModel", "Envelope type: %1")
                          .arg(plan.typeName.isEmpty() ? none : plan.typeName));
-        lines.append(
-            QStringLiteral("Printer: %1").arg(plan.printer.isEmpty() ? none : plan.printer));
-        lines.append(
-            QStringLiteral("Tray: %1")
-                .arg(plan.tray.isEmpty() ? QStringLiteral("the printer's default") : plan.tray));
-        lines.append(Count(extent.pieces, "envelope", "envelopes"));
+        lines.append(QCoreApplication::translate("MailingListModel", "Printer: %1")
+                         .arg(plan.printer.isEmpty() ? none : plan.printer));
+        lines.append(QCoreApplication::translate("MailingListModel", "Tray: %1")
+                         .arg(plan.tray.isEmpty() ? QCoreApplication::translate(
+                                                        "MailingListModel", "the printer's default")
+                                                  : plan.tray));
+        lines.append(Count(extent.pieces, kEnvelopes));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Units.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -34,31 +35,37 @@ namespace EnvelopeSizes {
 
 const QList<EnvelopeSize>& Standard() {
     // US commercial and announcement sizes, then the ISO 269 C, B and DL sizes.
+    //: A ready-made envelope size. Keep the size's name before the parenthesis as it is:
+    //: typing it in the drop-down selects the entry.
     static const QList<EnvelopeSize> sizes = {
-        Inches("#6 3/4 (3 5/8 x 6 1/2 in)", 3.625, 6.5),
-        Inches("#9 (3 7/8 x 8 7/8 in)", 3.875, 8.875),
-        Inches("#10 (4 1/8 x 9 1/2 in)", 4.125, 9.5),
-        Inches("#11 (4 1/2 x 10 3/8 in)", 4.5, 10.375),
-        Inches("#12 (4 3/4 x 11 in)", 4.75, 11),
-        Inches("#14 (5 x 11 1/2 in)", 5, 11.5),
-        Inches("Monarch (3 7/8 x 7 1/2 in)", 3.875, 7.5),
-        Inches("A2 (4 3/8 x 5 3/4 in)", 4.375, 5.75),
-        Inches("A6 (4 3/4 x 6 1/2 in)", 4.75, 6.5),
-        Inches("A7 (5 1/4 x 7 1/4 in)", 5.25, 7.25),
-        Inches("A9 (5 3/4 x 8 3/4 in)", 5.75, 8.75),
-        Inches("6 x 9 in", 6, 9),
-        Inches("9 x 12 in", 9, 12),
-        Inches("10 x 13 in", 10, 13),
-        Millimetres("DL (110 x 220 mm)", 110, 220),
-        Millimetres("C6 (114 x 162 mm)", 114, 162),
-        Millimetres("C6/5 (114 x 229 mm)", 114, 229),
-        Millimetres("C5 (162 x 229 mm)", 162, 229),
-        Millimetres("C4 (229 x 324 mm)", 229, 324),
-        Millimetres("B6 (125 x 176 mm)", 125, 176),
-        Millimetres("B5 (176 x 250 mm)", 176, 250),
-        Millimetres("B4 (250 x 353 mm)", 250, 353),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "#6 3/4 (3 5/8 x 6 1/2 in)"), 3.625, 6.5),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "#9 (3 7/8 x 8 7/8 in)"), 3.875, 8.875),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "#10 (4 1/8 x 9 1/2 in)"), 4.125, 9.5),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "#11 (4 1/2 x 10 3/8 in)"), 4.5, 10.375),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "#12 (4 3/4 x 11 in)"), 4.75, 11),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "#14 (5 x 11 1/2 in)"), 5, 11.5),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "Monarch (3 7/8 x 7 1/2 in)"), 3.875, 7.5),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "A2 (4 3/8 x 5 3/4 in)"), 4.375, 5.75),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "A6 (4 3/4 x 6 1/2 in)"), 4.75, 6.5),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "A7 (5 1/4 x 7 1/4 in)"), 5.25, 7.25),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "A9 (5 3/4 x 8 3/4 in)"), 5.75, 8.75),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "6 x 9 in"), 6, 9),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "9 x 12 in"), 9, 12),
+        Inches(QT_TRANSLATE_NOOP("EnvelopeSizes", "10 x 13 in"), 10, 13),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "DL (110 x 220 mm)"), 110, 220),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "C6 (114 x 162 mm)"), 114, 162),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "C6/5 (114 x 229 mm)"), 114, 229),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "C5 (162 x 229 mm)"), 162, 229),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "C4 (229 x 324 mm)"), 229, 324),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "B6 (125 x 176 mm)"), 125, 176),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "B5 (176 x 250 mm)"), 176, 250),
+        Millimetres(QT_TRANSLATE_NOOP("EnvelopeSizes", "B4 (250 x 353 mm)"), 250, 353),
     };
     return sizes;
+}
+
+QString ShownEntry(const EnvelopeSize& size) {
+    return QCoreApplication::translate("EnvelopeSizes", size.Entry.toUtf8().constData());
 }
 
 EnvelopeType TypeFromSize(const EnvelopeSize& size) {

@@ -8,7 +8,7 @@
 // A ready-made envelope size. Entry starts with the name people know the size by ("#10",
 // "DL", "C5"), so typing those characters in a drop-down selects it.
 struct EnvelopeSize {
-    QString Entry;
+    QString Entry;     // in English, as a type made from it is named; ShownEntry for a list
     double Height = 0; // inches, the short side
     double Width = 0;  // inches, the long side
 };
@@ -21,7 +21,10 @@ inline constexpr double kReturnOffset = 0.25;
 // The common US and ISO envelope sizes, US first.
 const QList<EnvelopeSize>& Standard();
 
-// An envelope type of that size, named by its entry, with the address places of the rule:
+// The entry as a list shows it, translated.
+QString ShownEntry(const EnvelopeSize& size);
+
+// An envelope type of that size, named by its (English) entry, with the address places of the rule:
 // - return address a quarter inch from the top and the left edge;
 // - delivery address from half an inch left of the centre line (rounded down to an eighth
 //   of an inch), and from the middle of the height or 2 3/4 in above the bottom edge,

@@ -1,21 +1,33 @@
 #include "catalog/LabelSheet.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
-namespace LabelSheets {
+namespace {
 
-QString EntryText(const LabelSheet& sheet) {
+// The entry with the description as given, or translated where the catalogue marked it.
+QString Entry(const LabelSheet& sheet, bool shown) {
     QString text = sheet.Code;
     if (!sheet.Maker.isEmpty()) {
         text += u' ' + sheet.Maker;
     }
     if (!sheet.Description.isEmpty()) {
-        text += u' ' + sheet.Description;
+        text += u' ' + (shown ? QCoreApplication::translate("LabelSheets",
+                                                            sheet.Description.toUtf8().constData())
+                              : sheet.Description);
     }
     if (!sheet.Paper.isEmpty()) {
         text += QStringLiteral(" (") + sheet.Paper + u')';
     }
     return text;
+}
+
+} // namespace
+
+namespace LabelSheets {
+
+QString EntryText(const LabelSheet& sheet) {
+    return Entry(sheet, true);
 }
 
 double TextInset(const LabelSheet& sheet) {
@@ -25,7 +37,8 @@ double TextInset(const LabelSheet& sheet) {
 LabelType TypeFromSheet(const LabelSheet& sheet) {
     const double inset = TextInset(sheet);
     LabelType type;
-    type.Name = EntryText(sheet);
+    // The name is stored: it keeps the catalogue's English, whatever the language shown.
+    type.Name = Entry(sheet, false);
     type.Columns = sheet.Columns;
     type.Rows = sheet.Rows;
     type.TopMargin = float(sheet.TopMargin + inset);

@@ -38,7 +38,8 @@ namespace LabelSheets {
 // The widest the text is set in from the label's top and left edges, in inches.
 inline constexpr double kMaxTextInset = 0.125;
 
-// The drop-down entry: the product code first, so typing it selects the entry.
+// The drop-down entry: the product code first, so typing it selects the entry. A description
+// from the built-in catalogue is translated.
 QString EntryText(const LabelSheet& sheet);
 
 // How far the text starts inside the label, the same from the top and from the left:
@@ -49,7 +50,7 @@ double TextInset(const LabelSheet& sheet);
 // The label type that prints on the sheet. A label type's Width and Height are also the
 // step to the next column and row and its text starts at the label's corner, so they take
 // the pitches, and the margins take the sheet's margins plus the text inset. Named by the
-// entry text; starts at column 1, row 1.
+// entry text in English (a stored name); starts at column 1, row 1.
 LabelType TypeFromSheet(const LabelSheet& sheet);
 
 } // namespace LabelSheets

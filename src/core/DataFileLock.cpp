@@ -1,5 +1,6 @@
 #include "DataFileLock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -40,8 +41,10 @@ DataFileLock::DataFileLock(const QString& dataFile, std::chrono::milliseconds wa
     const QByteArray path = QFile::encodeName(LockPathOf(dataFile));
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error_ = QStringLiteral("the lock file %1 cannot be opened (%2)")
-                     .arg(LockPathOf(dataFile), SystemError(errno));
+        //: %1 is the lock file's path, %2 the system's reason.
+        error_ =
+            QCoreApplication::translate("DataFileLock", "the lock file %1 cannot be opened (%2)")
+                .arg(LockPathOf(dataFile), SystemError(errno));
         return;
     }
     // Polled rather than blocking, so a holder that hangs cannot hang this process too.
@@ -57,9 +60,13 @@ DataFileLock::DataFileLock(const QString& dataFile, std::chrono::milliseconds wa
         }
         if (code != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             error_ = code == EWOULDBLOCK
-                         ? QStringLiteral("another Plimbo is still writing it (%1 is locked)")
+                         //: "it" is the data file; %1 is the lock file's path.
+                         ? QCoreApplication::translate(
+                               "DataFileLock", "another Plimbo is still writing it (%1 is locked)")
                                .arg(LockPathOf(dataFile))
-                         : QStringLiteral("the lock file %1 cannot be locked (%2)")
+                         //: %1 is the lock file's path, %2 the system's reason.
+                         : QCoreApplication::translate("DataFileLock",
+                                                       "the lock file %1 cannot be locked (%2)")
                                .arg(LockPathOf(dataFile), SystemError(code));
             ::close(fd);
             return;

@@ -6,6 +6,7 @@
 #include "PlainTextAddresses.h"
 #include "VCardAddresses.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
@@ -14,7 +15,9 @@ namespace addresslist {
 namespace {
 
 QString DisplayName(const QString& path) {
-    return path == QLatin1String(kStandardInput) ? QStringLiteral("standard input") : path;
+    return path == QLatin1String(kStandardInput)
+               ? QCoreApplication::translate("AddressList", "standard input")
+               : path;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -24,12 +27,16 @@ QByteArray ReadAll(const QString& path) {
                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened) {
         throw AddressListError(DisplayName(path), 0,
-                               QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+                               //: Follows the file's name; %1 is the system's reason.
+                               QCoreApplication::translate("AddressList", "cannot be opened: %1")
+                                   .arg(file.errorString()));
     }
     const auto tooLarge = [&] {
         return AddressListError(
             DisplayName(path), 0,
-            QStringLiteral("is larger than %1 MiB, the most one list may be; split it")
+            //: Follows the file's name; %1 is a number of mebibytes.
+            QCoreApplication::translate("AddressList",
+                                        "is larger than %1 MiB, the most one list may be; split it")
                 .arg(kMaxFileBytes / (1024 * 1024)));
     };
     if (!standardInput && file.size() > kMaxFileBytes) {
@@ -46,7 +53,9 @@ QByteArray ReadAll(const QString& path) {
     }
     if (file.error() != QFileDevice::NoError) {
         throw AddressListError(DisplayName(path), 0,
-                               QStringLiteral("cannot be read: %1").arg(file.errorString()));
+                               //: Follows the file's name; %1 is the system's reason.
+                               QCoreApplication::translate("AddressList", "cannot be read: %1")
+                                   .arg(file.errorString()));
     }
     if (bytes.size() > kMaxFileBytes) {
         throw tooLarge();
@@ -71,10 +80,13 @@ AddressList ReadBytes(const QByteArray& bytes, const QString& name, const QStrin
             list = plaintextaddresses::Read(text);
         }
         if (list.addresses.size() > kMaxAddresses) {
-            throw ListParseError{0, QStringLiteral("holds %1 addresses; one list may hold %2 at "
-                                                   "most; split it")
-                                        .arg(list.addresses.size())
-                                        .arg(kMaxAddresses)};
+            //: Follows the file's name.
+            throw ListParseError{
+                0, QCoreApplication::translate("AddressList",
+                                               "holds %1 addresses; one list may hold %2 at "
+                                               "most; split it")
+                       .arg(list.addresses.size())
+                       .arg(kMaxAddresses)};
         }
         // No control character reaches a label or a store; a line that held nothing else
         // goes, and so does an address left without lines.

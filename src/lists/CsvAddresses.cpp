@@ -3,6 +3,7 @@
 #include "AddressLayout.h"
 #include "CsvParser.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <array>
@@ -441,7 +442,7 @@ bool LooksLikeAddressHeader(const QString& text) {
 AddressList Read(const QString& text, const QString& homeCountry) {
     const QList<csv::Record> records = csv::Parse(text, csv::DetectSeparator(text));
     if (records.isEmpty()) {
-        throw ListParseError{1, QStringLiteral("the file is empty")};
+        throw ListParseError{1, QCoreApplication::translate("AddressList", "the file is empty")};
     }
     const QStringList& header = records.first().fields;
     const Columns columns = MapColumns(header);
@@ -454,9 +455,14 @@ AddressList Read(const QString& text, const QString& homeCountry) {
         }
         throw ListParseError{
             records.first().line,
-            QStringLiteral("the header names no address column (such as "
-                           "Address, Street, City or ZIP); its columns: %1")
-                .arg(found.isEmpty() ? QStringLiteral("none") : found.join(QStringLiteral(", ")))};
+            //: Address, Street, City and ZIP are column names a file may use; %1 lists the
+            //: file's columns.
+            QCoreApplication::translate("AddressList",
+                                        "the header names no address column (such as "
+                                        "Address, Street, City or ZIP); its columns: %1")
+                .arg(found.isEmpty()
+                         ? QCoreApplication::translate("AddressList", "none", "no columns")
+                         : found.join(QStringLiteral(", ")))};
     }
     AddressList list;
     QSet<qsizetype> filled; // columns that hold something in some row

@@ -1,5 +1,7 @@
 #include "CsvParser.h"
 
+#include <QCoreApplication>
+
 namespace csv {
 
 QChar DetectSeparator(const QString& text) {
@@ -81,7 +83,8 @@ QList<Record> Parse(const QString& text, QChar separator) {
         }
     }
     if (quoted) {
-        throw ListParseError{quoteLine, QStringLiteral("a quoted field is not closed")};
+        throw ListParseError{
+            quoteLine, QCoreApplication::translate("AddressList", "a quoted field is not closed")};
     }
     if (recordOpen) {
         record.fields.append(field);

@@ -3,6 +3,7 @@
 #include "AddressList.h"
 #include "core/FileText.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <array>
 #include <optional>
@@ -88,7 +89,7 @@ bool IsControl(QChar c) {
 }
 
 [[noreturn]] void NotText() {
-    throw ListParseError{0, QString::fromLatin1(kNotText)};
+    throw ListParseError{0, QCoreApplication::translate("AddressList", kNotText)};
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace listtext {
 
 // The message for bytes that are not text.
-inline constexpr char kNotText[] = "not a text file";
+inline constexpr char kNotText[] = QT_TRANSLATE_NOOP("AddressList", "not a text file");
 
 enum class Encoding { Utf8, Windows1252, Unicode };
 

@@ -3,6 +3,7 @@
 #include "AddressLayout.h"
 #include "core/FileText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cerrno>
 #include <iconv.h>
@@ -138,7 +139,9 @@ iconv_t OpenConverter(const QString& charset, int line) {
                                   ? iconv_open("UTF-8", charset.toLatin1().constData())
                                   : reinterpret_cast<iconv_t>(-1);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
-        throw ListParseError{line, QStringLiteral("unknown charset \"%1\"").arg(charset)};
+        throw ListParseError{
+            line,
+            QCoreApplication::translate("AddressList", "unknown charset \"%1\"").arg(charset)};
     }
     return converter;
 }
@@ -378,13 +381,15 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
             }
             if (card) {
                 throw ListParseError{card->beginLine,
-                                     QStringLiteral("a card begins here and never ends")};
+                                     QCoreApplication::translate(
+                                         "AddressList", "a card begins here and never ends")};
             }
             card = Card{};
             card->beginLine = content.line;
         } else if (IsVCardMark(content, "END")) {
             if (!card) {
-                throw ListParseError{content.line, QStringLiteral("END:VCARD without BEGIN")};
+                throw ListParseError{content.line, QCoreApplication::translate(
+                                                       "AddressList", "END:VCARD without BEGIN")};
             }
             if (card->fn.isEmpty()) {
                 card->fn = card->n;
@@ -401,8 +406,9 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
             }
             card.reset();
         } else if (!card) {
-            throw ListParseError{content.line,
-                                 QStringLiteral("a property outside BEGIN:VCARD and END:VCARD")};
+            throw ListParseError{
+                content.line, QCoreApplication::translate(
+                                  "AddressList", "a property outside BEGIN:VCARD and END:VCARD")};
         } else if (content.name == QLatin1String("AGENT")) {
             const QString value = content.value.trimmed();
             if (value.compare(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive) == 0) {
@@ -432,7 +438,9 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
         }
     }
     if (card) {
-        throw ListParseError{card->beginLine, QStringLiteral("a card begins here and never ends")};
+        throw ListParseError{
+            card->beginLine,
+            QCoreApplication::translate("AddressList", "a card begins here and never ends")};
     }
     return list;
 }

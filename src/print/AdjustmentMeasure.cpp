@@ -1,5 +1,6 @@
 #include "AdjustmentMeasure.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace adjustmentmeasure {
@@ -11,16 +12,51 @@ struct Axis {
     double Scale = 100; // percent
 };
 
-// The correction along one axis of length side, or the problem, named by what (horizontal or
-// vertical).
+// The texts of one axis's problems, whole sentences for the translator.
+struct AxisTexts {
+    const char* outside;
+    const char* scale;
+    const char* offset;
+};
+
+constexpr AxisTexts kHorizontal{
+    QT_TRANSLATE_NOOP("AdjustmentMeasure", "Each measured distance must be more than 0 and less "
+                                           "than the paper's width."),
+    //: %1 is a percentage.
+    QT_TRANSLATE_NOOP("AdjustmentMeasure",
+                      "The measured distances give a horizontal scale of %1 %, but a printer's "
+                      "scale lies between 90 % and 110 %. Measure again from the paper's edges "
+                      "to the centre of each cross."),
+    //: %1 is a length in inches.
+    QT_TRANSLATE_NOOP("AdjustmentMeasure",
+                      "The measured distances give a horizontal offset of %1 in, more than a "
+                      "printer moves a page. Measure again from the paper's edges to the centre "
+                      "of each cross.")};
+
+constexpr AxisTexts kVertical{
+    QT_TRANSLATE_NOOP("AdjustmentMeasure", "Each measured distance must be more than 0 and less "
+                                           "than the paper's height."),
+    //: %1 is a percentage.
+    QT_TRANSLATE_NOOP("AdjustmentMeasure",
+                      "The measured distances give a vertical scale of %1 %, but a printer's "
+                      "scale lies between 90 % and 110 %. Measure again from the paper's edges "
+                      "to the centre of each cross."),
+    //: %1 is a length in inches.
+    QT_TRANSLATE_NOOP("AdjustmentMeasure",
+                      "The measured distances give a vertical offset of %1 in, more than a "
+                      "printer moves a page. Measure again from the paper's edges to the centre "
+                      "of each cross.")};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("AdjustmentMeasure", text);
+}
+
+// The correction along one axis of length side, or the problem in that axis's texts.
 std::optional<Axis> AxisFrom(double fromStart, double fromEnd, double side, double mark,
-                             const QString& what, QString& problem) {
+                             const AxisTexts& texts, QString& problem) {
     for (const double distance : {fromStart, fromEnd}) {
         if (!std::isfinite(distance) || distance <= 0 || distance >= side) {
-            problem = QStringLiteral("Each measured distance must be more than 0 and less than the "
-                                     "paper's %1.")
-                          .arg(what == QStringLiteral("horizontal") ? QStringLiteral("width")
-                                                                    : QStringLiteral("height"));
+            problem = Tr(texts.outside);
             return std::nullopt;
         }
     }
@@ -30,21 +66,13 @@ std::optional<Axis> AxisFrom(double fromStart, double fromEnd, double side, doub
     const double stretch = (second - first) / (side - 2 * mark);
     const double scale = stretch > 0 ? 100.0 / stretch : 0;
     if (!(scale >= PrinterAdjustment::kLowestScale && scale <= PrinterAdjustment::kHighestScale)) {
-        problem = QStringLiteral("The measured distances give a %1 scale of %2 %, but a printer's "
-                                 "scale lies between 90 % and 110 %. Measure again from the "
-                                 "paper's edges to the centre of each cross.")
-                      .arg(what)
-                      .arg(scale, 0, 'f', 1);
+        problem = Tr(texts.scale).arg(scale, 0, 'f', 1);
         return std::nullopt;
     }
     const double shift = first - stretch * mark;
     const double offset = -shift / stretch;
     if (std::abs(offset) > PrinterAdjustment::kLargestOffsetInches) {
-        problem = QStringLiteral("The measured distances give a %1 offset of %2 in, more than a "
-                                 "printer moves a page. Measure again from the paper's edges to "
-                                 "the centre of each cross.")
-                      .arg(what)
-                      .arg(offset, 0, 'f', 2);
+        problem = Tr(texts.offset).arg(offset, 0, 'f', 2);
         return std::nullopt;
     }
     return Axis{offset, scale};
@@ -57,13 +85,13 @@ Outcome FromMeasured(const Measured& measured, QSizeF paperInches, double markIn
     Outcome outcome;
     const std::optional<Axis> across =
         AxisFrom(measured.FirstFromLeft, measured.SecondFromRight, paperInches.width(), markInches,
-                 QStringLiteral("horizontal"), outcome.Problem);
+                 kHorizontal, outcome.Problem);
     if (!across) {
         return outcome;
     }
     const std::optional<Axis> down =
         AxisFrom(measured.FirstFromTop, measured.SecondFromBottom, paperInches.height(), markInches,
-                 QStringLiteral("vertical"), outcome.Problem);
+                 kVertical, outcome.Problem);
     if (!down) {
         return outcome;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Units.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -17,38 +18,60 @@ constexpr double kToleranceTwips = 1.0;
 constexpr double kEighthInchTwips = units::kTwipsPerInch / 8;
 constexpr double kPaperRoundingTwips = 2.0;
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CutWarnings", text);
+}
+
 QString PartName(PrintPart part) {
     switch (part) {
     case PrintPart::ReturnAddress:
-        return QStringLiteral("the return address");
+        return QCoreApplication::translate("CutWarnings", "the return address");
     case PrintPart::Barcode:
-        return QStringLiteral("the barcode");
+        return QCoreApplication::translate("CutWarnings", "the barcode");
     case PrintPart::DeliveryAddress:
-        return QStringLiteral("the delivery address");
+        return QCoreApplication::translate("CutWarnings", "the delivery address");
     case PrintPart::Labels:
         break;
     }
-    return QStringLiteral("the labels");
+    return QCoreApplication::translate("CutWarnings", "the labels");
 }
 
 enum class Side { Left, Top, Right, Bottom };
 
-QString SideName(Side side) {
-    switch (side) {
-    case Side::Left:
-        return QStringLiteral("left");
-    case Side::Top:
-        return QStringLiteral("top");
-    case Side::Right:
-        return QStringLiteral("right");
-    case Side::Bottom:
-        break;
-    }
-    return QStringLiteral("bottom");
-}
-
 // What a mark must stay inside, in the order a crossing is named.
 enum class Limit { Paper, Printable, Envelope, Label };
+
+// "%1 past the left edge of the paper": one whole text for each limit (rows, in the order of
+// Limit) and side (columns, in the order of Side), so that a translation can bend the words
+// as its language needs; %1 is the distance.
+//: %1 is a distance such as "0.25 in" or "3.0 mm".
+constexpr std::array<std::array<const char*, 4>, 4> kPastEdge{{
+    {QT_TRANSLATE_NOOP("CutWarnings", "%1 past the left edge of the paper"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the top edge of the paper"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the right edge of the paper"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the bottom edge of the paper")},
+    {QT_TRANSLATE_NOOP("CutWarnings", "%1 past the left edge of the printable area"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the top edge of the printable area"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the right edge of the printable area"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the bottom edge of the printable area")},
+    {QT_TRANSLATE_NOOP("CutWarnings", "%1 past the left edge of the envelope"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the top edge of the envelope"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the right edge of the envelope"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the bottom edge of the envelope")},
+    {QT_TRANSLATE_NOOP("CutWarnings", "%1 past the left edge of the label"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the top edge of the label"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the right edge of the label"),
+     QT_TRANSLATE_NOOP("CutWarnings", "%1 past the bottom edge of the label")},
+}};
+
+// "The sheet's labels run %1 past the left edge of the paper.", by side.
+//: %1 is a distance such as "0.25 in" or "3.0 mm".
+constexpr std::array<const char*, 4> kSheetPastEdge{
+    QT_TRANSLATE_NOOP("CutWarnings", "The sheet's labels run %1 past the left edge of the paper."),
+    QT_TRANSLATE_NOOP("CutWarnings", "The sheet's labels run %1 past the top edge of the paper."),
+    QT_TRANSLATE_NOOP("CutWarnings", "The sheet's labels run %1 past the right edge of the paper."),
+    QT_TRANSLATE_NOOP("CutWarnings",
+                      "The sheet's labels run %1 past the bottom edge of the paper.")};
 
 struct Overhang {
     double twips = 0;
@@ -111,33 +134,23 @@ std::optional<Crossing> FirstCrossing(const DrawnBox& mark, const CutLimits& lim
     return std::nullopt;
 }
 
-QString LimitName(Limit limit) {
-    switch (limit) {
-    case Limit::Paper:
-        return QStringLiteral("the paper");
-    case Limit::Printable:
-        return QStringLiteral("the printable area");
-    case Limit::Envelope:
-        return QStringLiteral("the envelope");
-    case Limit::Label:
-        break;
-    }
-    return QStringLiteral("the label");
-}
-
 // "into the label below", or "past the right edge of the paper".
 QString WhereTo(const Crossing& crossing, bool metric) {
     const QString distance = Distance(crossing.overhang.twips, metric);
     if (crossing.limit == Limit::Label && crossing.room) {
         if (crossing.overhang.side == Side::Bottom && crossing.room->LabelBelow) {
-            return distance + QStringLiteral(" into the label below");
+            //: %1 is a distance such as "0.25 in" or "3.0 mm".
+            return QCoreApplication::translate("CutWarnings", "%1 into the label below")
+                .arg(distance);
         }
         if (crossing.overhang.side == Side::Right && crossing.room->LabelRight) {
-            return distance + QStringLiteral(" into the label to the right");
+            //: %1 is a distance such as "0.25 in" or "3.0 mm".
+            return QCoreApplication::translate("CutWarnings", "%1 into the label to the right")
+                .arg(distance);
         }
     }
-    return QStringLiteral("%1 past the %2 edge of %3")
-        .arg(distance, SideName(crossing.overhang.side), LimitName(crossing.limit));
+    return Tr(kPastEdge.at(std::size_t(crossing.limit)).at(std::size_t(crossing.overhang.side)))
+        .arg(distance);
 }
 
 // One item of the warning: a part, or one line of the labels' text.
@@ -165,8 +178,11 @@ bool IsMetricPaper(QSize paperTwips) {
 
 QString Distance(double twips, bool metric) {
     const double inches = units::TwipsToInches(twips);
-    return metric ? QStringLiteral("%1 mm").arg(units::InchesToMillimetres(inches), 0, 'f', 1)
-                  : QStringLiteral("%1 in").arg(inches, 0, 'f', 2);
+    //: A length in millimetres.
+    return metric ? QCoreApplication::translate("CutWarnings", "%1 mm")
+                        .arg(units::InchesToMillimetres(inches), 0, 'f', 1)
+                  //: A length in inches.
+                  : QCoreApplication::translate("CutWarnings", "%1 in").arg(inches, 0, 'f', 2);
 }
 
 QList<QRectF> CutAreas(const DrawnBoxes& drawn, const CutLimits& limits) {
@@ -239,11 +255,20 @@ QString CutWarning(const DrawnBoxes& drawn, const CutLimits& limits) {
     QStringList texts;
     for (const Item& item : items) {
         const QString where = WhereTo(item.crossing, limits.Metric);
-        texts.append(item.line > 0
-                         ? QStringLiteral("line %1 of the label runs %2").arg(item.line).arg(where)
-                         : QStringLiteral("%1 (%2)").arg(PartName(item.part), where));
+        //: %1 is a line number of the label's text, %2 how far it runs past what, such as
+        //: "0.12 in into the label below".
+        texts.append(item.line > 0 ? QCoreApplication::translate("CutWarnings",
+                                                                 "line %1 of the label runs %2")
+                                         .arg(item.line)
+                                         .arg(where)
+                                   //: %1 names a part, such as "the barcode", %2 how far it runs
+                                   //: past what, such as "0.25 in past the left edge of the paper".
+                                   : QCoreApplication::translate("CutWarnings", "%1 (%2)")
+                                         .arg(PartName(item.part), where));
     }
-    return QStringLiteral("Will be cut: ") + texts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    //: %1 lists the parts that will be cut, separated by commas.
+    return QCoreApplication::translate("CutWarnings", "Will be cut: %1.")
+        .arg(texts.join(QStringLiteral(", ")));
 }
 
 QString SheetWarning(const CutLimits& limits) {
@@ -258,24 +283,26 @@ QString SheetWarning(const CutLimits& limits) {
         const double pathLength = limits.Landscape ? paper.width() : paper.height();
         if (across - pathWidth >= kToleranceTwips) {
             sentences.append(
-                QStringLiteral("The envelope is wider than the printer's paper: %1 "
-                               "on %2 paper.")
+                //: %1 is the envelope's width, %2 the paper's.
+                QCoreApplication::translate("CutWarnings",
+                                            "The envelope is wider than the printer's paper: %1 "
+                                            "on %2 paper.")
                     .arg(Distance(across, limits.Metric), Distance(pathWidth, limits.Metric)));
         }
         if (along - pathLength >= kToleranceTwips) {
             sentences.append(
-                QStringLiteral("The envelope is longer than the printer's paper: %1 "
-                               "on %2 paper.")
+                //: %1 is the envelope's length, %2 the paper's.
+                QCoreApplication::translate("CutWarnings",
+                                            "The envelope is longer than the printer's paper: %1 "
+                                            "on %2 paper.")
                     .arg(Distance(along, limits.Metric), Distance(pathLength, limits.Metric)));
         }
     }
     if (limits.Grid) {
         const Overhang overhang = OverhangOf(*limits.Grid, limits.Paper);
         if (overhang.twips >= kToleranceTwips) {
-            sentences.append(
-                QStringLiteral("The sheet's labels run %1 past the %2 edge of the "
-                               "paper.")
-                    .arg(Distance(overhang.twips, limits.Metric), SideName(overhang.side)));
+            sentences.append(Tr(kSheetPastEdge.at(std::size_t(overhang.side)))
+                                 .arg(Distance(overhang.twips, limits.Metric)));
         }
     }
     return sentences.join(u' ');

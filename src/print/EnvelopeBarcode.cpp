@@ -4,6 +4,8 @@
 #include "PostnetGenerator.h"
 #include "Printer.h"
 
+#include <QCoreApplication>
+
 namespace envelopebarcode {
 
 namespace {
@@ -48,13 +50,16 @@ std::optional<FieldProblem> CheckFields(const BarcodeSettings& fields) {
     using Field = FieldProblem::Field;
     const QString& id = fields.BarcodeID;
     if (id.size() != kBarcodeIdLength || !IsAllDigits(id) || id.at(1) > u'4') {
-        return Problem(Field::BarcodeID, QStringLiteral("The barcode ID must be two digits, the "
-                                                        "second of them 0 to 4."));
+        return Problem(Field::BarcodeID,
+                       QCoreApplication::translate("EnvelopeBarcode",
+                                                   "The barcode ID must be two digits, the "
+                                                   "second of them 0 to 4."));
     }
     const QString& service = fields.ServiceTypeID;
     if (service.size() != kServiceTypeLength || !IsAllDigits(service)) {
         return Problem(Field::ServiceTypeID,
-                       QStringLiteral("The service type ID must be three digits."));
+                       QCoreApplication::translate("EnvelopeBarcode",
+                                                   "The service type ID must be three digits."));
     }
     const QString& mailer = fields.MailerID;
     const bool shortId = mailer.size() == kShortMailerIdLength && IsAllDigits(mailer) &&
@@ -62,21 +67,27 @@ std::optional<FieldProblem> CheckFields(const BarcodeSettings& fields) {
     const bool longId = mailer.size() == kLongMailerIdLength && IsAllDigits(mailer) &&
                         mailer.toInt() >= kFirstLongMailerId;
     if (mailer.isEmpty()) {
-        return Problem(Field::MailerID,
-                       QStringLiteral("No mailer ID is set for the Intelligent Mail barcode."));
+        return Problem(
+            Field::MailerID,
+            QCoreApplication::translate("EnvelopeBarcode",
+                                        "No mailer ID is set for the Intelligent Mail barcode."));
     }
     if (!shortId && !longId) {
-        return Problem(Field::MailerID,
-                       QStringLiteral("The mailer ID must be 6 digits from 000000 to 899999, or "
-                                      "9 digits from 900000000 to 999999999."));
+        return Problem(
+            Field::MailerID,
+            QCoreApplication::translate("EnvelopeBarcode",
+                                        "The mailer ID must be 6 digits from 000000 to 899999, or "
+                                        "9 digits from 900000000 to 999999999."));
     }
     const qint32 last = LastSerialNumber(mailer);
     if (fields.SerialNumber < 0 || fields.SerialNumber > last) {
-        return Problem(Field::SerialNumber,
-                       QStringLiteral("The serial number must be a whole number from 0 to %1 "
-                                      "with a %2-digit mailer ID.")
-                           .arg(last)
-                           .arg(mailer.size()));
+        return Problem(
+            Field::SerialNumber,
+            QCoreApplication::translate("EnvelopeBarcode",
+                                        "The serial number must be a whole number from 0 to %1 "
+                                        "with a %2-digit mailer ID.")
+                .arg(last)
+                .arg(mailer.size()));
     }
     return std::nullopt;
 }

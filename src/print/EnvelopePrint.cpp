@@ -6,18 +6,6 @@
 #include <QScopeGuard>
 #include <optional>
 
-namespace {
-
-const QString kNoZipQuestion =
-    QStringLiteral("You have barcode printing enabled but a valid zip code was not found in the "
-                   "address.  Do you want to print this envelope without a barcode?");
-const QString kWithoutBarcodeQuestion =
-    QStringLiteral("  Do you want to print this envelope without a barcode?");
-const QString kNoIntelligentMail = QStringLiteral(
-    "You have barcode printing enabled but the Intelligent Mail barcode cannot be printed: ");
-
-} // namespace
-
 void PrintJobs::EnvelopePrint() {
     using envelopebarcode::EnvelopeBarcode;
     try {
@@ -42,8 +30,12 @@ void PrintJobs::EnvelopePrint() {
                 }
                 // A wrong barcode is worse than none: without valid fields there is no barcode.
                 if (const auto problem = envelopebarcode::CheckFields(state_.Barcode)) {
-                    if (prompts_.AskYesNo(kNoIntelligentMail + problem->Message +
-                                          kWithoutBarcodeQuestion) != UserPrompts::kYes) {
+                    //: %1 says which barcode field is wrong.
+                    if (prompts_.AskYesNo(
+                            tr("You have barcode printing enabled but the Intelligent Mail "
+                               "barcode cannot be printed: %1  Do you want to print this "
+                               "envelope without a barcode?")
+                                .arg(problem->Message)) != UserPrompts::kYes) {
                         return;
                     }
                 }
@@ -51,7 +43,10 @@ void PrintJobs::EnvelopePrint() {
             barcode = envelopebarcode::BarcodeFor(state_.Barcode, state_.DeliveryAddress);
             if (barcode.IsEmpty() &&
                 state_.Barcode.BarcodeKind != BarcodeSettings::kIntelligentMail &&
-                prompts_.AskYesNo(kNoZipQuestion) != UserPrompts::kYes) {
+                prompts_.AskYesNo(
+                    tr("You have barcode printing enabled but a valid zip code was not "
+                       "found in the address.  Do you want to print this envelope "
+                       "without a barcode?")) != UserPrompts::kYes) {
                 return;
             }
         }

@@ -3,6 +3,8 @@
 #include "Printer.h"
 #include "core/Units.h"
 
+#include <QCoreApplication>
+
 namespace feed {
 
 namespace {
@@ -29,7 +31,9 @@ const FeedPlacement kPlacements[kMethodCount] = {
 } // namespace
 
 QString NoPlacementMessage(int feedMethod) {
-    return QStringLiteral("The feed method %1 is not one of 0 to 11.").arg(feedMethod);
+    //: %1 is the number read from the settings file.
+    return QCoreApplication::translate("FeedMethod", "The feed method %1 is not one of 0 to 11.")
+        .arg(feedMethod);
 }
 
 std::optional<FeedPlacement> PlacementOf(int feedMethod) {

@@ -2,6 +2,7 @@
 
 #include "LabelGrid.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace jobchecks {
@@ -12,16 +13,31 @@ QString Number(double value) {
     return QString::number(value);
 }
 
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+QString Tr(const char* text) {
+    return QCoreApplication::translate("JobChecks", text);
 }
 
+QString Count(int n, const char* one, const char* many) {
+    return Tr(n == 1 ? one : many).arg(n);
+}
+
+//: %1 is the type's name, %2 a field as the type dialog names it, %3 its value, %4 the rule
+//: it breaks, such as "greater than 0".
+constexpr const char* kLabelTypeFault = QT_TRANSLATE_NOOP(
+    "JobChecks", "The label type \"%1\" cannot be printed: %2 is %3 and must be %4. Change "
+                 "the type to correct it.");
+//: %1 is the type's name, %2 a field as the type dialog names it, %3 its value, %4 the rule
+//: it breaks, such as "greater than 0".
+constexpr const char* kEnvelopeTypeFault = QT_TRANSLATE_NOOP(
+    "JobChecks", "The envelope type \"%1\" cannot be printed: %2 is %3 and must be %4. "
+                 "Change the type to correct it.");
+constexpr const char* kGreaterThanZero = QT_TRANSLATE_NOOP("JobChecks", "greater than 0");
+constexpr const char* kAtLeastOne = QT_TRANSLATE_NOOP("JobChecks", "at least 1");
+
 // The fields as the type dialogs name them.
-QString TypeFault(const char* kind, const QString& name, const char* field, const QString& value,
-                  const char* rule) {
-    return QStringLiteral("The %1 type \"%2\" cannot be printed: %3 is %4 and must be %5. "
-                          "Change the type to correct it.")
-        .arg(QLatin1String(kind), name, QLatin1String(field), value, QLatin1String(rule));
+QString TypeFault(const char* sentence, const QString& name, const char* field,
+                  const QString& value, const char* rule) {
+    return Tr(sentence).arg(name, Tr(field), value, Tr(rule));
 }
 
 bool PositiveLength(float inches) {
@@ -32,29 +48,36 @@ bool PositiveLength(float inches) {
 
 std::optional<QString> LabelTypeFault(const LabelType& type) {
     if (!PositiveLength(type.Height)) {
-        return TypeFault("label", type.Name, "Label Height", Number(type.Height), "greater than 0");
+        return TypeFault(kLabelTypeFault, type.Name, QT_TRANSLATE_NOOP("JobChecks", "Label Height"),
+                         Number(type.Height), kGreaterThanZero);
     }
     if (!PositiveLength(type.Width)) {
-        return TypeFault("label", type.Name, "Label Width", Number(type.Width), "greater than 0");
+        return TypeFault(kLabelTypeFault, type.Name, QT_TRANSLATE_NOOP("JobChecks", "Label Width"),
+                         Number(type.Width), kGreaterThanZero);
     }
     if (type.Columns < 1) {
-        return TypeFault("label", type.Name, "Columns per page", Number(type.Columns),
-                         "at least 1");
+        return TypeFault(kLabelTypeFault, type.Name,
+                         QT_TRANSLATE_NOOP("JobChecks", "Columns per page"), Number(type.Columns),
+                         kAtLeastOne);
     }
     if (type.Rows < 1) {
-        return TypeFault("label", type.Name, "Rows per page", Number(type.Rows), "at least 1");
+        return TypeFault(kLabelTypeFault, type.Name,
+                         QT_TRANSLATE_NOOP("JobChecks", "Rows per page"), Number(type.Rows),
+                         kAtLeastOne);
     }
     return std::nullopt;
 }
 
 std::optional<QString> EnvelopeTypeFault(const EnvelopeType& type) {
     if (!PositiveLength(type.Height)) {
-        return TypeFault("envelope", type.Name, "Envelope Height", Number(type.Height),
-                         "greater than 0");
+        return TypeFault(kEnvelopeTypeFault, type.Name,
+                         QT_TRANSLATE_NOOP("JobChecks", "Envelope Height"), Number(type.Height),
+                         kGreaterThanZero);
     }
     if (!PositiveLength(type.Width)) {
-        return TypeFault("envelope", type.Name, "Envelope Width", Number(type.Width),
-                         "greater than 0");
+        return TypeFault(kEnvelopeTypeFault, type.Name,
+                         QT_TRANSLATE_NOOP("JobChecks", "Envelope Width"), Number(type.Width),
+                         kGreaterThanZero);
     }
     return std::nullopt;
 }
@@ -63,25 +86,39 @@ std::optional<QString> CountFault(int count) {
     if (count >= 1) {
         return std::nullopt;
     }
-    return QStringLiteral("There is nothing to print: Number to print is %1.").arg(count);
+    //: "Number to print" names the box in the window.
+    return QCoreApplication::translate("JobChecks",
+                                       "There is nothing to print: Number to print is %1.")
+        .arg(count);
 }
 
 std::optional<StartFault> StartPositionFault(const LabelType& type) {
-    const QString sheet = QStringLiteral("the label type \"%1\" has %2 and %3.")
-                              .arg(type.Name, Count(type.Columns, "column", "columns"),
-                                   Count(type.Rows, "row", "rows"));
+    //: %1 is the label type's name, %2 a count of columns such as "3 columns", %3 of rows.
+    const QString sheet =
+        QCoreApplication::translate("JobChecks", "the label type \"%1\" has %2 and %3.")
+            .arg(type.Name,
+                 Count(type.Columns, QT_TRANSLATE_NOOP("JobChecks", "%1 column"),
+                       QT_TRANSLATE_NOOP("JobChecks", "%1 columns")),
+                 Count(type.Rows, QT_TRANSLATE_NOOP("JobChecks", "%1 row"),
+                       QT_TRANSLATE_NOOP("JobChecks", "%1 rows")));
     const double column = labelgrid::NearestWhole(type.StartColumn);
     if (!(column >= 1 && column <= type.Columns)) {
-        return StartFault{StartFault::Box::Column,
-                          QStringLiteral("Start at column must be between 1 and %1: %2")
-                              .arg(type.Columns)
-                              .arg(sheet)};
+        return StartFault{
+            StartFault::Box::Column,
+            //: "Start at column" names the box in the window; %2 describes the
+            //: sheet: "the label type ... has ... and ...".
+            QCoreApplication::translate("JobChecks", "Start at column must be between 1 and %1: %2")
+                .arg(type.Columns)
+                .arg(sheet)};
     }
     const double row = labelgrid::NearestWhole(type.StartRow);
     if (!(row >= 1 && row <= type.Rows)) {
         return StartFault{
             StartFault::Box::Row,
-            QStringLiteral("Start at row must be between 1 and %1: %2").arg(type.Rows).arg(sheet)};
+            //: "Start at row" names the box in the window; %2 describes the sheet.
+            QCoreApplication::translate("JobChecks", "Start at row must be between 1 and %1: %2")
+                .arg(type.Rows)
+                .arg(sheet)};
     }
     return std::nullopt;
 }

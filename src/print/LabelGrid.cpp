@@ -3,6 +3,7 @@
 #include "PrintError.h"
 #include "core/Units.h"
 
+#include <QCoreApplication>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -76,7 +77,8 @@ qint16 RoundStartValue(double value) {
     const double rounded = NearestWhole(value);
     if (!(rounded >= std::numeric_limits<qint16>::min() &&
           rounded <= std::numeric_limits<qint16>::max())) {
-        throw PrintError(QStringLiteral("Overflow"));
+        //: A start row or column too large for the program's numbers.
+        throw PrintError(QCoreApplication::translate("PrintError", "Overflow"));
     }
     return qint16(rounded);
 }

@@ -5,18 +5,25 @@
 #include "PrintError.h"
 #include "PrintJobs.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace {
 
 QString ConfirmLabels(qsizetype count) {
-    return count == 1 ? QStringLiteral("Are you sure you want to print 1 label?")
-                      : QStringLiteral("Are you sure you want to print %1 labels?").arg(count);
+    return count == 1
+               ? QCoreApplication::translate("PrintJobs", "Are you sure you want to print 1 label?")
+               : QCoreApplication::translate("PrintJobs",
+                                             "Are you sure you want to print %1 labels?")
+                     .arg(count);
 }
 
 QString ConfirmEnvelopes(qsizetype count) {
-    return count == 1 ? QStringLiteral("Are you sure you want to print 1 envelope?")
-                      : QStringLiteral("Are you sure you want to print %1 envelopes?").arg(count);
+    return count == 1 ? QCoreApplication::translate("PrintJobs",
+                                                    "Are you sure you want to print 1 envelope?")
+                      : QCoreApplication::translate("PrintJobs",
+                                                    "Are you sure you want to print %1 envelopes?")
+                            .arg(count);
 }
 
 } // namespace

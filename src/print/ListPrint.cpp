@@ -10,6 +10,7 @@
 #include "PrintSteps.h"
 #include "PrintableArea.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace listprint {
@@ -199,8 +200,9 @@ EnvelopeRun PrintEnvelopes(Printer& printer, const MainWindowState& state,
         const qint32 last = envelopebarcode::LastSerialNumber(state.Barcode.MailerID);
         if (!addresses.isEmpty() &&
             qint64(state.Barcode.SerialNumber) + addresses.size() - 1 > last) {
-            throw PrintError(QStringLiteral("The serial numbers from %1 to %2 do not last for %3 "
-                                            "envelopes.")
+            throw PrintError(QCoreApplication::translate("ListPrint",
+                                                         "The serial numbers from %1 to %2 do "
+                                                         "not last for %3 envelopes.")
                                  .arg(state.Barcode.SerialNumber)
                                  .arg(last)
                                  .arg(addresses.size()));

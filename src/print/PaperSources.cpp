@@ -3,11 +3,39 @@
 #include "PrinterLookup.h"
 #include "core/ListUtil.h"
 
+#include <QCoreApplication>
+
 namespace basPaperSources {
 
 namespace {
 
-const QString kDefaultSuffix = QStringLiteral(" (Default)");
+// The default bin's entry. The list shows it translated; ManualSource keeps it in English,
+// so that a pick saved under one language is found again under another.
+//: An entry of the paper-source list: %1 is the name of the printer's current tray.
+constexpr char kDefaultEntry[] = QT_TRANSLATE_NOOP("PaperSources", "%1 (Default)");
+
+QString ShownDefault(const QString& name) {
+    return QCoreApplication::translate("PaperSources", kDefaultEntry).arg(name);
+}
+
+// An entry's text as ManualSource keeps it: a default entry in its English form.
+QString StoredText(const QString& text) {
+    const QString shown = QCoreApplication::translate("PaperSources", kDefaultEntry);
+    const qsizetype place = shown.indexOf(QLatin1String("%1"));
+    if (shown == QLatin1String(kDefaultEntry) || place < 0) {
+        return text;
+    }
+    const QString before = shown.left(place);
+    const QString after = shown.mid(place + 2);
+    // Letter case ignored, as ChosenSource matches.
+    if (text.size() < before.size() + after.size() ||
+        !text.startsWith(before, Qt::CaseInsensitive) ||
+        !text.endsWith(after, Qt::CaseInsensitive)) {
+        return text;
+    }
+    const QString name = text.mid(before.size(), text.size() - before.size() - after.size());
+    return QString::fromLatin1(kDefaultEntry).arg(name);
+}
 
 // A bin name is at most 24 characters and ends at its first NUL, so a driver's long or
 // padded name fits the Source list and compares equal to the saved one.
@@ -31,8 +59,8 @@ PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>&
     for (const PaperBinInfo& bin : bins) {
         const QString name = SlotName(bin.Name);
         if (defaultBin != 0 && bin.Number == defaultBin) {
-            list.Entries[0] = {name + kDefaultSuffix, bin.Number};
-            list.DefaultEntryText = name + kDefaultSuffix;
+            list.Entries[0] = {ShownDefault(name), bin.Number};
+            list.DefaultEntryText = ShownDefault(name);
         } else {
             list.Entries.append({name, bin.Number});
         }
@@ -40,7 +68,7 @@ PaperSourceList PaperSourceEntries(qint16 defaultBin, const QList<PaperBinInfo>&
     if (defaultBin != 0 && list.DefaultEntryText.isEmpty()) {
         // The current bin is not among the bins: the blank entry 0 stays, and nothing
         // matches the default's text.
-        list.DefaultEntryText = kDefaultSuffix;
+        list.DefaultEntryText = ShownDefault(QString());
     }
     return list;
 }
@@ -53,10 +81,10 @@ std::optional<PaperSourceEntry> ChosenSource(const PaperSourceList& list, qint16
     const QString wanted = !ManualSource.isEmpty() ? ManualSource
                            : defaultBin != 0       ? list.DefaultEntryText
                                                    : list.Entries.first().Text;
-    // Matched as a list selects its entries by text.
-    const QString upper = wanted.toUpper();
+    // Matched as a list selects its entries by text, a default entry in either language.
+    const QString upper = StoredText(wanted).toUpper();
     for (const PaperSourceEntry& entry : list.Entries) {
-        if (entry.Text.toUpper() == upper) {
+        if (StoredText(entry.Text).toUpper() == upper) {
             return entry;
         }
     }
@@ -100,7 +128,7 @@ void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePr
 
 void PrinterSourceClick(const ListControl& cboPrinterSource, QString& ManualSource) {
     const int index = cboPrinterSource.ListIndex();
-    ManualSource = index < 0 ? QString() : cboPrinterSource.ItemText(index);
+    ManualSource = index < 0 ? QString() : StoredText(cboPrinterSource.ItemText(index));
 }
 
 } // namespace basPaperSources

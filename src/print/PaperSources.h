@@ -51,7 +51,8 @@ void FillPrinterSources(ListControl& cboPrinterSource, const QString& envelopePr
                         const PrinterCollection& printers, QString& ManualSource,
                         bool pickStands = false);
 
-// The list's click: ManualSource becomes the selected entry's text (empty with none).
+// The list's click: ManualSource becomes the selected entry's text (empty with none), the
+// default entry's mark in English whatever the language shown.
 void PrinterSourceClick(const ListControl& cboPrinterSource, QString& ManualSource);
 
 } // namespace basPaperSources

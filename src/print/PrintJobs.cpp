@@ -9,18 +9,9 @@
 
 namespace {
 
-const QString kConfirmEnvelope = QStringLiteral("Are you sure you want to print this envelope?");
-const QString kConfirmLabels = QStringLiteral("Are you sure you want to print labels?");
-const QString kNoEnvelopeType = QStringLiteral("An envelope type must be selected.");
-const QString kNoEnvelopePrinter =
-    QStringLiteral("The printer to use for printing envelopes must be selected.");
-const QString kNoLabelType = QStringLiteral("A label type must be selected.");
-const QString kNoLabelPrinter =
-    QStringLiteral("The printer to use for printing labels must be selected.");
-
 QString PrinterNotFound(const QString& deviceName) {
-    return QStringLiteral("The specified printer (") + deviceName +
-           QStringLiteral(") cannot be found.");
+    return QCoreApplication::translate("PrintJobs", "The specified printer (%1) cannot be found.")
+        .arg(deviceName);
 }
 
 // Shows the busy pointer for as long as it lives, also when a job throws.
@@ -50,7 +41,8 @@ void PrintJobs::PrintClick() {
             // The picture shows the serial number the envelope will carry.
             TakeStoredSerialNumber();
             if (state_.ConfirmPrint &&
-                !Confirmed(kConfirmEnvelope, EnvelopePreview(), EnvelopeRefusal())) {
+                !Confirmed(tr("Are you sure you want to print this envelope?"), EnvelopePreview(),
+                           EnvelopeRefusal())) {
                 return;
             }
             BusyPointer busy(host_);
@@ -61,8 +53,8 @@ void PrintJobs::PrintClick() {
                 Refuse(*refusal);
                 return;
             }
-            if (state_.ConfirmPrint &&
-                !Confirmed(kConfirmLabels, LabelsPreview(), LabelsRefusal())) {
+            if (state_.ConfirmPrint && !Confirmed(tr("Are you sure you want to print labels?"),
+                                                  LabelsPreview(), LabelsRefusal())) {
                 return;
             }
             BusyPointer busy(host_);
@@ -124,14 +116,15 @@ Printer* PrintJobs::SelectPrinter(const QString& deviceName) {
 
 std::optional<PrintJobs::Refusal> PrintJobs::EnvelopeRefusal() const {
     if (state_.CurrentEnvelopeType.Name.isEmpty()) {
-        return Refusal{kNoEnvelopeType, PrintHost::Focus::EnvelopeTypes};
+        return Refusal{tr("An envelope type must be selected."), PrintHost::Focus::EnvelopeTypes};
     }
     if (const std::optional<QString> fault =
             jobchecks::EnvelopeTypeFault(state_.CurrentEnvelopeType)) {
         return Refusal{*fault, PrintHost::Focus::EnvelopeTypes};
     }
     if (state_.EnvelopePrinter.isEmpty()) {
-        return Refusal{kNoEnvelopePrinter, PrintHost::Focus::EnvelopePrinter};
+        return Refusal{tr("The printer to use for printing envelopes must be selected."),
+                       PrintHost::Focus::EnvelopePrinter};
     }
     if (!PrinterIndex(state_.EnvelopePrinter)) {
         return Refusal{PrinterNotFound(state_.EnvelopePrinter), std::nullopt};
@@ -146,7 +139,7 @@ std::optional<PrintJobs::Refusal> PrintJobs::EnvelopeRefusal() const {
 std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal(bool countMatters) const {
     const LabelType& type = state_.CurrentLabelType;
     if (type.Name.isEmpty()) {
-        return Refusal{kNoLabelType, PrintHost::Focus::LabelTypes};
+        return Refusal{tr("A label type must be selected."), PrintHost::Focus::LabelTypes};
     }
     if (const std::optional<QString> fault = jobchecks::LabelTypeFault(type)) {
         return Refusal{*fault, PrintHost::Focus::LabelTypes};
@@ -163,7 +156,8 @@ std::optional<PrintJobs::Refusal> PrintJobs::LabelsRefusal(bool countMatters) co
                        true};
     }
     if (state_.LabelPrinter.isEmpty()) {
-        return Refusal{kNoLabelPrinter, PrintHost::Focus::LabelPrinter};
+        return Refusal{tr("The printer to use for printing labels must be selected."),
+                       PrintHost::Focus::LabelPrinter};
     }
     if (!PrinterIndex(state_.LabelPrinter)) {
         return Refusal{PrinterNotFound(state_.LabelPrinter), std::nullopt};

@@ -8,6 +8,7 @@
 #include "PrinterCollection.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,8 @@
 // printer backend drops such an unfinished document when the next job starts on it or when
 // it is destroyed.
 class PrintJobs {
+    Q_DECLARE_TR_FUNCTIONS(PrintJobs)
+
 public:
     // Why a job cannot print now, found before anything is drawn, and the list where the
     // user puts it right (none when the fix is outside the window, e.g. a hand-edited file).

@@ -5,6 +5,8 @@
 #include "PrintableArea.h"
 #include "core/Units.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A grid larger than this (only a hand-edited file has one) is not outlined label by label.
@@ -19,7 +21,9 @@ QString RunSummary(const labelgrid::RunExtent& extent, int count) {
     if (extent.sheets <= 1) {
         return {};
     }
-    return QStringLiteral("%1 sheets, %2 labels, next label: column %3, row %4")
+    //: Below the preview of a run of several sheets; %1 counts sheets, %2 labels.
+    return QCoreApplication::translate("PrintJobs",
+                                       "%1 sheets, %2 labels, next label: column %3, row %4")
         .arg(extent.sheets)
         .arg(count)
         .arg(extent.nextColumn)

@@ -1,6 +1,7 @@
 #include "SavedState.h"
 
 #include "FeedMethod.h"
+#include "PrinterLookup.h"
 #include "settings/IniFile.h"
 #include "settings/basINI.h"
 
@@ -49,7 +50,8 @@ void ReadPrintState(const IniFile& ini, MainWindowState& state, const QString& d
     ReadFlag(ini, state.PrintReturn, "PrintReturn", "True");
     ReadFlag(ini, state.PrintBarcode, "PrintBarcode", "False");
     state.CurrentEnvelopeType.Name = ReadText(ini, "EnvelopeName");
-    state.EnvelopePrinter = ReadText(ini, "EnvelopePrinter", defaultPrinter);
+    state.EnvelopePrinter =
+        basPrinters::ShownPrinterName(ReadText(ini, "EnvelopePrinter", defaultPrinter));
     ReadNumber(ini, state.FeedMethod, "FeedMethod", "0");
     state.ManualSource = ReadText(ini, "ManualSource");
     ReadNumber(ini, state.FaceSelection, "FaceSelection", "0");
@@ -64,7 +66,8 @@ void ReadPrintState(const IniFile& ini, MainWindowState& state, const QString& d
     state.LabelAddress = basINI::DecodeAddress(ReadText(ini, "LabelAddress"));
     ReadNumber(ini, state.LabelNbrPrint, "LabelNbrPrint", "1");
     state.CurrentLabelType.Name = ReadText(ini, "LabelName");
-    state.LabelPrinter = ReadText(ini, "LabelPrinter", defaultPrinter);
+    state.LabelPrinter =
+        basPrinters::ShownPrinterName(ReadText(ini, "LabelPrinter", defaultPrinter));
     ReadNumber(ini, state.LabelOrientation, "LabelOrientation", "0");
     state.ReturnAddressFont = basINI::ReadFontSpec(ini, QStringLiteral("ReturnAddressFont"));
     state.DeliveryAddressFont = basINI::ReadFontSpec(ini, QStringLiteral("DeliveryAddressFont"));
@@ -92,12 +95,14 @@ void WritePrintState(IniFile& ini, const MainWindowState& state) {
     SetValue(ini, QStringLiteral("EnvelopeName"), state.CurrentEnvelopeType.Name);
     SetValue(ini, QStringLiteral("FeedMethod"), state.FeedMethod);
     SetValue(ini, QStringLiteral("FaceSelection"), state.FaceSelection);
-    SetValue(ini, QStringLiteral("EnvelopePrinter"), state.EnvelopePrinter);
+    SetValue(ini, QStringLiteral("EnvelopePrinter"),
+             basPrinters::StoredPrinterName(state.EnvelopePrinter));
     SetValue(ini, QStringLiteral("ManualSource"), state.ManualSource);
     SetValue(ini, QStringLiteral("LabelAddress"), basINI::EncodeAddress(state.LabelAddress));
     SetValue(ini, QStringLiteral("LabelNbrPrint"), state.LabelNbrPrint);
     SetValue(ini, QStringLiteral("LabelName"), state.CurrentLabelType.Name);
-    SetValue(ini, QStringLiteral("LabelPrinter"), state.LabelPrinter);
+    SetValue(ini, QStringLiteral("LabelPrinter"),
+             basPrinters::StoredPrinterName(state.LabelPrinter));
     SetValue(ini, QStringLiteral("LabelOrientation"), state.LabelOrientation);
     basINI::WriteFontSpec(ini, QStringLiteral("ReturnAddressFont"), state.ReturnAddressFont);
     basINI::WriteFontSpec(ini, QStringLiteral("DeliveryAddressFont"), state.DeliveryAddressFont);

@@ -4,6 +4,7 @@
 #include "Printer.h"
 #include "core/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace testpage {
@@ -121,7 +122,9 @@ QString Length(double inches, bool metric) {
 }
 
 QString MarkText(bool metric) {
-    return metric ? QStringLiteral("25 mm") : QStringLiteral("1 in");
+    //: How far a cross is from the paper's edges.
+    return metric ? QCoreApplication::translate("TestPage", "25 mm")
+                  : QCoreApplication::translate("TestPage", "1 in");
 }
 
 } // namespace
@@ -136,13 +139,17 @@ double MarkInches(bool metric) {
 
 QString Describe(const PrinterAdjustment& adjustment, bool metric) {
     if (adjustment.IsNone()) {
-        return QStringLiteral("none");
+        return QCoreApplication::translate("TestPage", "none", "no printer adjustment");
     }
-    return QStringLiteral("%1 across, %2 down, %3 % wide, %4 % high%5")
+    //: A printer adjustment: %1 and %2 are lengths, %3 and %4 percentages; %5 is empty or
+    //: ", landscape pages turned".
+    return QCoreApplication::translate("TestPage", "%1 across, %2 down, %3 % wide, %4 % high%5")
         .arg(Length(adjustment.HorizontalOffset, metric), Length(adjustment.VerticalOffset, metric))
         .arg(adjustment.HorizontalScale, 0, 'f', 2)
         .arg(adjustment.VerticalScale, 0, 'f', 2)
-        .arg(adjustment.TurnLandscape ? QStringLiteral(", landscape pages turned") : QString());
+        .arg(adjustment.TurnLandscape
+                 ? QCoreApplication::translate("TestPage", ", landscape pages turned")
+                 : QString());
 }
 
 void DrawTestPage(Printer& printer, const QString& printerName, bool metric,
@@ -163,8 +170,14 @@ void DrawTestPage(Printer& printer, const QString& printerName, bool metric,
     SetFont(printer, kTextPoints);
     const double line = printer.TextHeight(QString());
     const double wordsX = mark + kScaleGapTwips + kWordsGapTwips;
-    TextAt(printer, MarkText(metric) + QStringLiteral(" from the left edge,"), wordsX, mark - line);
-    TextAt(printer, MarkText(metric) + QStringLiteral(" from the top edge"), wordsX, mark);
+    //: Printed beside a cross, above the next line; %1 is a length such as "1 in".
+    TextAt(printer,
+           QCoreApplication::translate("TestPage", "%1 from the left edge,").arg(MarkText(metric)),
+           wordsX, mark - line);
+    //: Printed beside a cross, below the line before; %1 is a length such as "1 in".
+    TextAt(printer,
+           QCoreApplication::translate("TestPage", "%1 from the top edge").arg(MarkText(metric)),
+           wordsX, mark);
 
     // The second cross, mirrored.
     Cross(printer, width - mark, height - mark);
@@ -173,30 +186,43 @@ void DrawTestPage(Printer& printer, const QString& printerName, bool metric,
     SetFont(printer, kTextPoints);
     const double wordsRight = width - mark - kScaleGapTwips - kWordsGapTwips;
     for (const auto& [text, y] :
-         {std::pair{MarkText(metric) + QStringLiteral(" from the right edge,"),
+         {std::pair{QCoreApplication::translate("TestPage", "%1 from the right edge,")
+                        .arg(MarkText(metric)),
                     height - mark - line},
-          std::pair{MarkText(metric) + QStringLiteral(" from the bottom edge"), height - mark}}) {
+          std::pair{QCoreApplication::translate("TestPage", "%1 from the bottom edge")
+                        .arg(MarkText(metric)),
+                    height - mark}}) {
         TextAt(printer, text, wordsRight - printer.TextWidth(text), y);
     }
 
     // What the page is, and what to do with it.
     double y = mark + 2 * kScaleGapTwips + 4 * line;
     SetFont(printer, kTitlePoints, true);
-    TextAt(printer, QStringLiteral("Plimbo printer test page"), mark, y);
+    TextAt(printer, QCoreApplication::translate("TestPage", "Plimbo printer test page"), mark, y);
     y += printer.TextHeight(QString()) + line / 2;
     SetFont(printer, kTextPoints);
-    const QStringList lines{
-        QStringLiteral("Printer: ") + printerName,
-        QStringLiteral("Paper: %1 x %2")
+    QStringList lines{
+        QCoreApplication::translate("TestPage", "Printer: %1").arg(printerName),
+        //: %1 and %2 are the paper's width and height, such as "8.50 in".
+        QCoreApplication::translate("TestPage", "Paper: %1 x %2")
             .arg(cutwarnings::Distance(width, metric), cutwarnings::Distance(height, metric)),
-        QStringLiteral("Adjustment: ") +
-            (adjustment ? Describe(*adjustment, metric) : QStringLiteral("none")),
+        QCoreApplication::translate("TestPage", "Adjustment: %1")
+            .arg(adjustment
+                     ? Describe(*adjustment, metric)
+                     : QCoreApplication::translate("TestPage", "none", "no printer adjustment")),
         QString(),
-        QStringLiteral("Measure with a ruler from the paper's edges to the centre of each cross,"),
-        QStringLiteral("and enter the four distances under Printer Adjustment in Plimbo's"),
-        QStringLiteral("options. The scales are numbered from the paper's edges in %1.")
-            .arg(metric ? QStringLiteral("millimetres") : QStringLiteral("inches")),
     };
+    // Printed as the lines are broken here: the page has no room to wrap them.
+    //: Keep the line breaks, each line no longer than the English one. "Printer Adjustment"
+    //: names the options' frame. %1 is "millimetres" or "inches".
+    lines +=
+        QCoreApplication::translate(
+            "TestPage", "Measure with a ruler from the paper's edges to the centre of each cross,\n"
+                        "and enter the four distances under Printer Adjustment in Plimbo's\n"
+                        "options. The scales are numbered from the paper's edges in %1.")
+            .arg(metric ? QCoreApplication::translate("TestPage", "millimetres")
+                        : QCoreApplication::translate("TestPage", "inches"))
+            .split(u'\n');
     for (const QString& text : lines) {
         TextAt(printer, text, mark, y);
         y += line;

@@ -1,5 +1,6 @@
 #include "DataFileWrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -89,7 +90,9 @@ bool WriteDataFile(const QString& path, const QByteArray& bytes, bool keepBackup
         QString backupError = old.errorString();
         if (old.error() != QFileDevice::NoError ||
             !WriteWhole(BackupPath(path), oldBytes, &backupError)) {
-            *error = QStringLiteral("the old file could not be kept as %1 (%2)")
+            //: %1 is the backup file's path, %2 why it could not be written.
+            *error = QCoreApplication::translate("StoreMessages",
+                                                 "the old file could not be kept as %1 (%2)")
                          .arg(BackupPath(path), backupError);
             return false;
         }

@@ -6,6 +6,7 @@
 #include "core/TextUtil.h"
 #include "core/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <limits>
@@ -79,7 +80,7 @@ void RecordFileLoad::OpenBytes(const QByteArray& bytes) {
 
 void RecordFileLoad::SkipVersion() {
     if (reader_.AtEnd()) {
-        Fail(QStringLiteral("the file is empty"), true);
+        Fail(QCoreApplication::translate("StoreMessages", "the file is empty"), true);
         return;
     }
     QString version;
@@ -91,7 +92,9 @@ bool RecordFileLoad::NextRecord() {
 }
 
 QString RecordFileLoad::AtLine(const QString& description) const {
-    return QStringLiteral("%1 (line %2)").arg(description, QString::number(reader_.ItemLine()));
+    //: %1 says what is wrong, %2 is a line number of the data file.
+    return QCoreApplication::translate("StoreMessages", "%1 (line %2)")
+        .arg(description, QString::number(reader_.ItemLine()));
 }
 
 void RecordFileLoad::Fail(const QString& description, bool nothingLeft) {
@@ -113,13 +116,16 @@ bool RecordFileLoad::ReadItem(RecordReader::Item& item) {
     case RecordReader::Status::Ok:
         return true;
     case RecordReader::Status::EndOfText:
-        Fail(QStringLiteral("the file ends inside a line"), true);
+        Fail(QCoreApplication::translate("StoreMessages", "the file ends inside a line"), true);
         return false;
     case RecordReader::Status::Unterminated:
-        Fail(AtLine(QStringLiteral("a quoted text has no closing quote")), true);
+        Fail(AtLine(QCoreApplication::translate("StoreMessages",
+                                                "a quoted text has no closing quote")),
+             true);
         return false;
     case RecordReader::Status::TrailingText:
-        Fail(AtLine(QStringLiteral("text follows a closing quote")), false);
+        Fail(AtLine(QCoreApplication::translate("StoreMessages", "text follows a closing quote")),
+             false);
         return false;
     }
     return false;
@@ -141,11 +147,15 @@ bool RecordFileLoad::Single(float& value, const QString& field) {
     }
     const auto number = NumberOf(item);
     if (!number) {
-        Fail(AtLine(field + QStringLiteral(" is not a number")), false);
+        //: %1 names a field of the data file, as the file format spells it.
+        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is not a number").arg(field)),
+             false);
         return false;
     }
     if (std::abs(*number) > double(std::numeric_limits<float>::max())) {
-        Fail(AtLine(field + QStringLiteral(" is out of range")), false);
+        //: %1 names a field of the data file, as the file format spells it.
+        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is out of range").arg(field)),
+             false);
         return false;
     }
     value = float(*number);
@@ -159,13 +169,17 @@ bool RecordFileLoad::Whole(qint16& value, const QString& field) {
     }
     const auto number = NumberOf(item);
     if (!number) {
-        Fail(AtLine(field + QStringLiteral(" is not a number")), false);
+        //: %1 names a field of the data file, as the file format spells it.
+        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is not a number").arg(field)),
+             false);
         return false;
     }
     // A fraction is rounded to the nearest whole number, ties to even.
     const double whole = std::nearbyint(*number);
     if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max()) {
-        Fail(AtLine(field + QStringLiteral(" is out of range")), false);
+        //: %1 names a field of the data file, as the file format spells it.
+        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is out of range").arg(field)),
+             false);
         return false;
     }
     value = qint16(whole);

@@ -15,9 +15,7 @@
 
 // What tells one kind of stored type from another: its texts and its fields on a line.
 template <class Record> struct TypeStoreKind {
-    QString deleteQuestion; // asked before a delete
-    QString saveWhat;       // "envelope": "Unable to save envelope data to ..."
-    QString plural;         // "envelope types", in the messages about a full store
+    basStoreMessages::Kind kind; // names the types in the store's messages
     void (*readFields)(RecordFileLoad& load, Record& record);
     void (*writeFields)(RecordWriter& writer, const Record& record);
     // A record that both this process and another one changed since the file was last read
@@ -102,7 +100,7 @@ bool TypeStore<Record>::ReadRecords(RecordFileLoad& load, UserPrompts& prompts,
     Record work{};
     while (load.NextRecord()) {
         if (records.size() >= basStoreLimits::kMaxEntries) {
-            prompts.ShowInfo(basStoreMessages::TooManyEntriesMessage(path_, kind_.plural));
+            prompts.ShowInfo(basStoreMessages::TooManyEntriesMessage(path_, kind_.kind));
             load.StopIncomplete();
             return false;
         }
@@ -236,7 +234,7 @@ template <class Record> bool TypeStore<Record>::Save() {
     if (!file_.SaveStore(
             fileWhollyRead_, changed_, [this](const QByteArray& bytes) { MergeFrom(bytes); },
             [this] { return Content(); }, holdsContent, &error)) {
-        prompts_.ShowInfo(basStoreMessages::SaveErrorMessage(kind_.saveWhat, path_, error));
+        prompts_.ShowInfo(basStoreMessages::SaveErrorMessage(kind_.kind, path_, error));
         return false;
     }
     if (holdsContent) {
@@ -277,7 +275,7 @@ template <class Record> bool TypeStore<Record>::Update(const Record& record) {
 
 template <class Record> bool TypeStore<Record>::Add(Record& record) {
     if (Count() >= basStoreLimits::kMaxEntries) {
-        prompts_.ShowInfo(basStoreMessages::StoreFullMessage(kind_.plural));
+        prompts_.ShowInfo(basStoreMessages::StoreFullMessage(kind_.kind));
         return false;
     }
     record.ID = Count() + 1;
@@ -289,7 +287,7 @@ template <class Record> bool TypeStore<Record>::Add(Record& record) {
 }
 
 template <class Record> bool TypeStore<Record>::Delete(const Record& record) {
-    if (prompts_.AskYesNo(kind_.deleteQuestion) != UserPrompts::kYes) {
+    if (prompts_.AskYesNo(basStoreMessages::DeleteQuestion(kind_.kind)) != UserPrompts::kYes) {
         return false;
     }
     if (!HasSlot(record.ID)) {

@@ -26,9 +26,7 @@ void WriteFields(RecordWriter& writer, const EnvelopeType& type) {
 
 basEnvelope::basEnvelope(QString envelopeDataFile, UserPrompts& prompts)
     : store_(std::move(envelopeDataFile), prompts,
-             {QStringLiteral("Are you sure you want to delete this envelope definition?"),
-              QStringLiteral("envelope"), QStringLiteral("envelope types"), &ReadFields,
-              &WriteFields, nullptr}) {}
+             {basStoreMessages::Kind::EnvelopeTypes, &ReadFields, &WriteFields, nullptr}) {}
 
 void basEnvelope::LoadEnvelopeTypes() {
     store_.Load();

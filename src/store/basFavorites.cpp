@@ -13,7 +13,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kBackslashN = QStringLiteral("\\n");
-const QString kPlural = QStringLiteral("favorites");
 
 } // namespace
 
@@ -38,7 +37,8 @@ void basFavorites::ReadAddresses(RecordFileLoad& load, UserPrompts& prompts,
     load.SkipVersion();
     while (load.NextRecord()) {
         if (addresses.size() >= basStoreLimits::kMaxEntries) {
-            prompts.ShowInfo(basStoreMessages::TooManyEntriesMessage(path_, kPlural));
+            prompts.ShowInfo(
+                basStoreMessages::TooManyEntriesMessage(path_, basStoreMessages::Kind::Favorites));
             load.StopIncomplete();
             break;
         }
@@ -150,7 +150,8 @@ bool basFavorites::SaveFavorites() {
     if (!file_.SaveStore(
             fileWhollyRead_, changed_, [this](const QByteArray& bytes) { MergeFrom(bytes); },
             [this] { return Content(); }, holdsContent, &error)) {
-        prompts_.ShowInfo(basStoreMessages::SaveErrorMessage(kPlural, path_, error));
+        prompts_.ShowInfo(
+            basStoreMessages::SaveErrorMessage(basStoreMessages::Kind::Favorites, path_, error));
         return false;
     }
     if (holdsContent) {

@@ -51,9 +51,7 @@ LabelType MergeBoth(const LabelType& base, const LabelType& mine, const LabelTyp
 
 basLabel::basLabel(QString labelDataFile, UserPrompts& prompts)
     : store_(std::move(labelDataFile), prompts,
-             {QStringLiteral("Are you sure you want to delete this label definition?"),
-              QStringLiteral("label"), QStringLiteral("label types"), &ReadFields, &WriteFields,
-              &MergeBoth}) {}
+             {basStoreMessages::Kind::LabelTypes, &ReadFields, &WriteFields, &MergeBoth}) {}
 
 void basLabel::LoadLabelTypes() {
     store_.Load();

@@ -1,5 +1,6 @@
 #include "CanberraSoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -70,8 +71,13 @@ bool CanberraSoundPlayer::PlaySystem(const QString& alias) {
         return false;
     }
     const std::uint32_t id = std::uint32_t(played_.size()) + 1;
+    //: The sound's description, for the desktop (a screen reader or the sound settings).
+    const QByteArray description =
+        QCoreApplication::translate("PrintedSound", "Printed", "a job went to the printer")
+            .toUtf8();
     if (ca_context_play(context, id, CA_PROP_EVENT_ID, event.toUtf8().constData(),
-                        CA_PROP_EVENT_DESCRIPTION, "Printed", nullptr) != CA_SUCCESS) {
+                        CA_PROP_EVENT_DESCRIPTION, description.constData(),
+                        nullptr) != CA_SUCCESS) {
         return false;
     }
     played_.append(id);

@@ -4,6 +4,7 @@
 #include "print/PrintError.h"
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <cups/cups.h>
 #include <memory>
 
@@ -37,19 +38,22 @@ void CupsJobSink::Deliver(const PdfJob& job) {
     const QString printer = queue_.name;
     CupsConnection connection;
     if (!connection.IsOpen()) {
-        throw PrintError(QStringLiteral("The print server (%1) cannot be reached.")
-                             .arg(connection.ServerName()));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "The print server (%1) cannot be reached.")
+                .arg(connection.ServerName()));
     }
     if (!connection.Answers()) {
         throw PrintError(
-            QStringLiteral("The print server (%1) does not answer.").arg(connection.ServerName()));
+            QCoreApplication::translate("PrintError", "The print server (%1) does not answer.")
+                .arg(connection.ServerName()));
     }
     http_t* http = connection.Http();
     const std::unique_ptr<cups_dest_t, DestDeleter> dest(
         cupsGetNamedDest(http, printer.toUtf8().constData(), nullptr));
     if (!dest) {
         throw PrintError(
-            QStringLiteral("The specified printer (%1) cannot be found.").arg(printer));
+            QCoreApplication::translate("PrintError", "The specified printer (%1) cannot be found.")
+                .arg(printer));
     }
     const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(http, dest.get()));
 
@@ -69,27 +73,33 @@ void CupsJobSink::Deliver(const PdfJob& job) {
                           options.list) > IPP_STATUS_OK_CONFLICTING ||
         jobId <= 0) {
         throw PrintError(
-            QStringLiteral("The printer (%1) refused the job: %2").arg(printer, ServerReason()));
+            QCoreApplication::translate("PrintError", "The printer (%1) refused the job: %2")
+                .arg(printer, ServerReason()));
     }
-    const auto fail = [&](const QString& what) {
+    // what: a marked text naming the printer as %1 and the server's reason as %2.
+    const auto fail = [&](const char* what) {
         const QString reason = ServerReason();
         // Nothing of a document that did not arrive whole may print.
         cupsCancelDestJob(http, dest.get(), jobId);
-        throw PrintError(QStringLiteral("%1 (%2): %3").arg(what, printer, reason));
+        throw PrintError(QCoreApplication::translate("PrintError", what).arg(printer, reason));
     };
     if (cupsStartDestDocument(http, dest.get(), info.get(), jobId, title.constData(),
                               CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
-        fail(QStringLiteral("The document could not be sent to the printer"));
+        //: %1 is the printer's name, %2 the print server's reason.
+        fail(QT_TRANSLATE_NOOP("PrintError",
+                               "The document could not be sent to the printer (%1): %2"));
     }
     for (qsizetype offset = 0; offset < job.pdf.size(); offset += kChunkBytes) {
         const qsizetype length = qMin(kChunkBytes, job.pdf.size() - offset);
         if (cupsWriteRequestData(http, job.pdf.constData() + offset, size_t(length)) !=
             HTTP_STATUS_CONTINUE) {
-            fail(QStringLiteral("The document could not be sent to the printer"));
+            fail(QT_TRANSLATE_NOOP("PrintError",
+                                   "The document could not be sent to the printer (%1): %2"));
         }
     }
     if (cupsFinishDestDocument(http, dest.get(), info.get()) > IPP_STATUS_OK_CONFLICTING) {
-        fail(QStringLiteral("The printer did not accept the document"));
+        //: %1 is the printer's name, %2 the print server's reason.
+        fail(QT_TRANSLATE_NOOP("PrintError", "The printer did not accept the document (%1): %2"));
     }
     lastJobId_ = jobId;
 }

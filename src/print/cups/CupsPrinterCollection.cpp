@@ -2,13 +2,16 @@
 
 #include "CupsConnection.h"
 #include "print/PrintError.h"
+#include "print/PrinterLookup.h"
 #include "print/pdf/LocalePaper.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 #include <QUrl>
 #include <thread>
 
-const QString CupsPrinterCollection::kPdfPrinterName = QStringLiteral("Save as PDF");
+const QString CupsPrinterCollection::kPdfPrinterName =
+    QString::fromLatin1(basPrinters::kPdfPrinterName);
 
 // The queues read on a worker thread, shared with it: a worker still waiting for a hung
 // server when the collection goes ends on its own, after the connection's timeouts.
@@ -108,10 +111,12 @@ int CupsPrinterCollection::Count() const {
 PrinterInfo CupsPrinterCollection::Entry(int index) const {
     Wait();
     if (index < 0 || index >= Count()) {
-        throw PrintError(QStringLiteral("There is no printer number %1.").arg(index));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "There is no printer number %1.").arg(index));
     }
     if (index == PdfIndex()) {
-        return {kPdfPrinterName, QUrl::fromLocalFile(pdfSink_.Folder()).toString(), 0};
+        return {basPrinters::ShownPrinterName(kPdfPrinterName),
+                QUrl::fromLocalFile(pdfSink_.Folder()).toString(), 0};
     }
     const CupsQueue& queue = queues_[index];
     return {queue.name, queue.deviceUri, queue.defaultBin};
@@ -155,7 +160,8 @@ std::optional<QRectF> CupsPrinterCollection::PrintableTwips(int index) const {
 void CupsPrinterCollection::SelectEntry(int index) {
     Wait();
     if (index < 0 || index >= Count()) {
-        throw PrintError(QStringLiteral("There is no printer number %1.").arg(index));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "There is no printer number %1.").arg(index));
     }
     // Every job selects its printer before drawing, so this is also where a document that
     // an earlier job left unfinished is thrown away.

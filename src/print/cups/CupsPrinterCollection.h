@@ -22,7 +22,8 @@
 // QGuiApplication.
 class CupsPrinterCollection : public PrinterCollection {
 public:
-    static const QString kPdfPrinterName; // "Save as PDF"
+    // "Save as PDF", as stored and as --printer takes it; Entry shows it translated.
+    static const QString kPdfPrinterName;
 
     enum class CupsAccess { Query, Later, Skip };
 

@@ -2,6 +2,7 @@
 
 #include "print/PrintError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -11,7 +12,8 @@ namespace {
 constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 PrintError CannotWrite(const QString& path, const QString& reason) {
-    return PrintError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
+    return PrintError(
+        QCoreApplication::translate("PrintError", "%1: cannot be written: %2").arg(path, reason));
 }
 
 } // namespace
@@ -41,7 +43,9 @@ void PdfFileSink::Deliver(const PdfJob& job) {
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kUserOnly)) {
         if (file.exists()) {
-            throw PrintError(QStringLiteral("%1: the file exists and is not replaced").arg(path_));
+            throw PrintError(
+                QCoreApplication::translate("PrintError", "%1: the file exists and is not replaced")
+                    .arg(path_));
         }
         throw CannotWrite(path_, file.errorString());
     }

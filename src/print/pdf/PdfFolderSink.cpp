@@ -3,6 +3,7 @@
 #include "core/DataPaths.h"
 #include "print/PrintError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,9 @@ QString PdfFolderSink::DefaultFolder() {
 void PdfFolderSink::Deliver(const PdfJob& job) {
     // The PDFs hold people's addresses: a folder made here and every file are the user's alone.
     if (!basGlobal::EnsurePrivateFolder(folder_)) {
-        throw PrintError(QStringLiteral("The folder %1 could not be created.").arg(folder_));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "The folder %1 could not be created.")
+                .arg(folder_));
     }
     const QString base =
         FileNameStem(job.title) + u' ' +
@@ -50,7 +53,8 @@ void PdfFolderSink::Deliver(const PdfJob& job) {
             break;
         }
         if (!file.exists()) {
-            throw PrintError(QStringLiteral("The PDF file %1 could not be created: %2")
+            throw PrintError(QCoreApplication::translate("PrintError",
+                                                         "The PDF file %1 could not be created: %2")
                                  .arg(file.fileName(), file.errorString()));
         }
     }
@@ -58,8 +62,9 @@ void PdfFolderSink::Deliver(const PdfJob& job) {
         const QString reason = file.errorString();
         file.close();
         file.remove(); // a partial PDF is worth nothing
-        throw PrintError(QStringLiteral("The PDF file %1 could not be written: %2")
-                             .arg(file.fileName(), reason));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "The PDF file %1 could not be written: %2")
+                .arg(file.fileName(), reason));
     }
     file.close();
     lastSavedPath_ = file.fileName();

@@ -8,6 +8,7 @@
 #include "print/PageAdjustment.h"
 #include "print/PrintError.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -73,7 +74,9 @@ void PdfPagePrinter::SetPrintQuality(int quality) {
 
 void PdfPagePrinter::SetOrientation(int orientation) {
     if (orientation != kPortrait && orientation != kLandscape) {
-        throw PrintError(QStringLiteral("The orientation %1 is not valid.").arg(orientation));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "The orientation %1 is not valid.")
+                .arg(orientation));
     }
     orientation_ = orientation;
 }
@@ -108,7 +111,8 @@ void PdfPagePrinter::SetFontUnderline(bool underline) {
 
 void PdfPagePrinter::SetFontSize(double points) {
     if (!(points > 0.0 && points <= kMaxFontPoints)) {
-        throw PrintError(QStringLiteral("The font size %1 is not valid.").arg(points));
+        throw PrintError(QCoreApplication::translate("PrintError", "The font size %1 is not valid.")
+                             .arg(points));
     }
     font_.setPointSizeF(points);
 }
@@ -120,7 +124,9 @@ void PdfPagePrinter::SetForeColor(qint32 rgb) {
 void PdfPagePrinter::SetScaleMode(int mode) {
     // The page is laid out in twips only; every job works in them.
     if (mode != kScaleTwips) {
-        throw PrintError(QStringLiteral("The scale mode %1 is not supported.").arg(mode));
+        throw PrintError(
+            QCoreApplication::translate("PrintError", "The scale mode %1 is not supported.")
+                .arg(mode));
     }
 }
 
@@ -159,7 +165,8 @@ QPainter& PdfPagePrinter::PageForOutput() {
         auto document = std::make_unique<Document>();
         document->surface = surfaces_(CurrentLayout(), TitleOrDefault(documentName_));
         if (!document->painter.begin(document->surface->Device())) {
-            throw PrintError(QStringLiteral("The printer could not start a document."));
+            throw PrintError(QCoreApplication::translate(
+                "PrintError", "The printer could not start a document."));
         }
         document->surface->PreparePainter(document->painter);
         document->surfaceTransform = document->painter.transform();
@@ -171,7 +178,8 @@ QPainter& PdfPagePrinter::PageForOutput() {
     }
     while (pendingPageBreaks_ > 0) {
         if (!document_->surface->NewPage(document_->painter, CurrentLayout())) {
-            throw PrintError(QStringLiteral("The printer could not start a new page."));
+            throw PrintError(QCoreApplication::translate(
+                "PrintError", "The printer could not start a new page."));
         }
         ++document_->pageCount;
         --pendingPageBreaks_;
@@ -282,11 +290,13 @@ void PdfPagePrinter::EndDoc() {
     const std::unique_ptr<Document> document = std::move(document_);
     metrics_.reset();
     if (!document->painter.end()) {
-        throw PrintError(QStringLiteral("The printer could not finish the document."));
+        throw PrintError(QCoreApplication::translate("PrintError",
+                                                     "The printer could not finish the document."));
     }
     const QByteArray pdf = document->surface->Finish();
     if (!sink_) {
-        throw PrintError(QStringLiteral("The printer has no destination for the document."));
+        throw PrintError(QCoreApplication::translate(
+            "PrintError", "The printer has no destination for the document."));
     }
     PdfJob job;
     job.pdf = pdf;
