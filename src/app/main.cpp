@@ -105,6 +105,10 @@ int main(int argc, char* argv[]) {
         return translated.exitCode;
     }
     if (!DisplayAvailable()) {
+        // Said in the user's language, which needs an application to translate it.
+        SetApplicationNames();
+        QCoreApplication app(argc, argv);
+        Translations::Install(app);
         std::fputs(QCoreApplication::translate(
                        "CommandLine",
                        "plimbo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "

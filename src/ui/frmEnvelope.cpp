@@ -66,7 +66,7 @@ void frmEnvelope::BuildControls() {
 
     QStringList sizes;
     for (const EnvelopeSize& size : EnvelopeSizes::Standard()) {
-        sizes.append(size.Entry);
+        sizes.append(EnvelopeSizes::ShownEntry(size));
     }
     cboStandardSize = StandardChoiceBox(this, "cboStandardSize", sizes, twips, 2610, 2250, 3030);
     Caption(this, tr("&Standard size:"), cboStandardSize, twips, 2610, 1980);

@@ -1,5 +1,6 @@
 #include "EveryWindow.h"
 
+#include "catalog/StandardLabelSheets.h"
 #include "controls/ZEPMultiLineBox.h"
 #include "store/basEnvelope.h"
 #include "store/basFavorites.h"
@@ -100,6 +101,10 @@ void EveryWindowFixture::VisitEveryWindow(const Visitor& visit) {
     Show(QStringLiteral("confirmation of a job that cannot print"), refusal, visit);
 }
 
+QStringList EveryWindowFixture::QtsOwnTexts() {
+    return {"&Yes", "&No", "Yes", "No", "OK", "&OK", "Cancel", "&Cancel", "Close", "&Close"};
+}
+
 QStringList EveryWindowFixture::DataTexts() const {
     QStringList texts = {kQuestion, QStringLiteral("club.csv"), QStringLiteral("Notes")};
     for (const QString& address : SampleList().addresses) {
@@ -114,8 +119,10 @@ QStringList EveryWindowFixture::DataTexts() const {
     }
     texts += QFontDatabase::families();
     texts += {preview.state.CurrentLabelType.Name, preview.state.CurrentEnvelopeType.Name};
-    // Qt's standard buttons, which Qt's own catalogues translate.
-    texts += {"&Yes", "&No", "Yes", "No", "OK", "&OK", "Cancel", "&Cancel", "Close", "&Close"};
+    // The label sheets' product codes, makers and papers, as their templates name them.
+    for (const LabelSheet& sheet : LabelSheets::Standard()) {
+        texts += {sheet.Code, sheet.Maker, sheet.Paper};
+    }
     // The program's and its maker's names, and the build's date in the locale's words.
     texts += {QCoreApplication::applicationName(), QCoreApplication::organizationName()};
     for (int day = 1; day <= 7; ++day) {

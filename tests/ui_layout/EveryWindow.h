@@ -21,6 +21,8 @@ protected:
     // The texts the windows show that are data, not the program's words: the sample names,
     // addresses and printers, the font families.
     QStringList DataTexts() const;
+    // The texts of Qt's standard buttons, which Qt's own catalogues translate.
+    static QStringList QtsOwnTexts();
 
     PreviewParts preview;
 };

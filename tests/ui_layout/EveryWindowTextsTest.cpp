@@ -37,7 +37,7 @@ TEST_F(EveryWindowUnderPseudoTranslation, EveryTextShownIsTranslated) {
     const QStringList data = DataTexts();
     VisitEveryWindow([&](const QString& what, QWidget& window) {
         SCOPED_TRACE(what.toStdString());
-        EXPECT_EQ(Lines(UntranslatedTexts(window, data)), "");
+        EXPECT_EQ(Lines(UntranslatedTexts(window, data, QtsOwnTexts())), "");
     });
 }
 

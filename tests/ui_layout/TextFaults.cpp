@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -180,7 +181,7 @@ void MenuClashes(const QMenu* menu, QStringList& faults) {
 }
 
 // Leaves out the texts between marks, the innermost first, then web addresses and the data
-// texts (whole, or within a text when longer than three letters).
+// texts.
 QString Unmarked(QString text, const QStringList& dataTexts) {
     static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
     static const QRegularExpression address(QStringLiteral("https?://\\S+"));
@@ -189,8 +190,12 @@ QString Unmarked(QString text, const QStringList& dataTexts) {
         before = text.size();
         text.remove(marked);
     }
-    for (const QString& data : dataTexts) {
-        if (data.size() > 3) {
+    // The longest first, so that a shorter one inside it ("8160" in "J8160") takes nothing.
+    QStringList longestFirst = dataTexts;
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& data : longestFirst) {
+        if (data.size() > 1) {
             text.remove(data);
         }
     }
@@ -322,17 +327,30 @@ QStringList AccessKeyClashes(const QWidget& window, const QList<QStringList>& al
     return faults;
 }
 
-QStringList UntranslatedTexts(const QWidget& window, const QStringList& dataTexts) {
+// Qt's own font dialog, inside the font chooser: Qt's catalogues translate it.
+bool InsideQtsFontDialog(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (qobject_cast<const QFontDialog*>(widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList UntranslatedTexts(const QWidget& window, const QStringList& dataTexts,
+                              const QStringList& wholeTexts) {
     QStringList texts;
     TextsOf(&window, texts);
     for (const QWidget* widget : window.findChildren<const QWidget*>()) {
-        TextsOf(widget, texts);
+        if (!InsideQtsFontDialog(widget)) {
+            TextsOf(widget, texts);
+        }
     }
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList faults;
     for (const QString& entry : texts) {
         const QString text = entry.section(QLatin1Char('\t'), 1);
-        if (!dataTexts.contains(text) && Unmarked(text, dataTexts).contains(letter)) {
+        if (!wholeTexts.contains(text) && Unmarked(text, dataTexts).contains(letter)) {
             faults.append(entry.section(QLatin1Char('\t'), 0, 0) + QLatin1String(": \"") + text +
                           QLatin1Char('"'));
         }

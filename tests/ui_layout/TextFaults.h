@@ -16,5 +16,6 @@ QStringList AccessKeyClashes(const QWidget& window, const QList<QStringList>& al
 // Every text window or any of its controls shows (captions, titles, tips, entries, headers,
 // accessible names and descriptions, hidden controls too) that is not wholly between the
 // marks of the pseudo translation, after leaving out web addresses, the data texts and what
-// has no letter.
-QStringList UntranslatedTexts(const QWidget& window, const QStringList& dataTexts);
+// has no letter. A text equal to one of wholeTexts is not looked into.
+QStringList UntranslatedTexts(const QWidget& window, const QStringList& dataTexts,
+                              const QStringList& wholeTexts);
