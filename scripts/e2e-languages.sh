@@ -94,7 +94,7 @@ run_language() {
     echo "FAIL: $lang: the program ended with status $status"
     result=1
   fi
-  echo "   $lang: $(((($(date +%s%N) - started) / 1000000))) ms"
+  echo "   $lang: $((($(date +%s%N) - started) / 1000000)) ms"
   return "$result"
 }
 
