@@ -123,14 +123,15 @@ class Catalogue:
 
     def expected(self, english, qt_contexts):
         """The translations one of which must stand where english stood; empty where the text
-        is not translated (or translated as itself). The program's own entry wins: where the
-        .ts file has the text, Qt's catalogue is not asked."""
-        if english in self.contexts:
-            found = set(self.own.get(english, set()))
-        else:
-            found = set()
-            for context in qt_contexts:
-                found |= self.qt[context].get(english, set())
+        is not translated (or translated as itself). A window showing Qt's texts beside the
+        program's may show either translation of a text both have (a title "Font" and Qt's
+        caption "Font"); a text the .ts file has but not yet translated is left alone, as
+        the program shows it in English."""
+        if english in self.contexts and not self.own.get(english):
+            return set()
+        found = set(self.own.get(english, set()))
+        for context in qt_contexts:
+            found |= self.qt[context].get(english, set())
         return set() if found <= {english} else found
 
 
@@ -335,8 +336,8 @@ def tour(app, frame, catalogue, args):
 
 def compare(english, shown, catalogue):
     """Fails every place where a translated English text still stands, or any other text
-    than its translation; returns the English texts seen translated, the program's own and
-    Qt's."""
+    than its translation; returns the English texts seen translated, by the program's own
+    catalogue and by Qt's."""
     own, qt = set(), set()
     qt_contexts = {d.shot: d.qt for d in DIALOGS}
     for window, texts in english.items():
@@ -354,21 +355,24 @@ def compare(english, shown, catalogue):
                 if not wanted:
                     continue
                 if plain(text) in wanted:
-                    (own if plain(source) in catalogue.contexts else qt).add(plain(source))
+                    mine = plain(text) in catalogue.own.get(plain(source), ())
+                    (own if mine else qt).add(plain(source))
                 elif plain(text) == plain(source):
                     fail("%s: %s %s still English %r (translation: %s)"
                          % (window, role, field, source, " | ".join(sorted(wanted))))
                 else:
                     fail("%s: %s %s %r shown for %r (translation: %s)"
                          % (window, role, field, text, source, " | ".join(sorted(wanted))))
-        # A place that was not there in English: its text must not be a translated English one.
-        translations = set().union(*catalogue.own.values()) if catalogue.own else set()
+        # A place not there in English (the tree changed): its text must not be an English
+        # one that has a translation, unless it is itself a translation.
+        translations = set().union(*catalogue.own.values(),
+                                   *(t for c in contexts for t in catalogue.qt[c].values()))
         for path, (role, *texts_here) in here.items():
             if path in texts and texts[path][0] == role:
                 continue
             for text in texts_here:
                 if catalogue.expected(plain(text), contexts) and plain(text) not in translations:
-                    fail("%s: %s still English %r (a place not seen in English)"
+                    fail("%s: %s still English %r (at a place not seen in English)"
                          % (window, role, text))
     return own, qt
 
