@@ -47,6 +47,7 @@ warnings.simplefilter("ignore", DeprecationWarning)
 MIN_FRACTION = float(os.environ.get("PLIMBO_LANGUAGES_MIN_FRACTION", "0.2"))
 
 PAGES = ["envelopes", "labels", "options"]
+MENU_CONTEXT = "frmMain"
 
 # The dialogs reached by keyboard, each from a page of the main window: the button pressed
 # (named by its English accessible name; the shown name is that or its translation), and
@@ -57,7 +58,7 @@ Dialog = collections.namedtuple("Dialog", "page shot button entry key menu_shot 
                                 defaults=(None, None, None, ()))
 DIALOGS = [
     Dialog(0, "envelope-type", "Change envelope type"),
-    Dialog(0, "font", "Delivery address font", qt=("QFontDialog",)),
+    Dialog(0, "font", "Delivery address font", qt=("QFontDialog", "QPlatformTheme")),
     Dialog(0, "favorites", "Delivery address favorites", entry="&Modify Favorites...",
            menu_shot="favorites-menu"),
     # The lists printed from before stand numbered in the same menu: "1" is the first.
@@ -78,8 +79,10 @@ def fail(message):
 
 
 def plain(text):
-    """A caption as its control's accessible name gives it: access-key marks gone."""
-    return re.sub(r"&(.)", r"\1", text or "").strip()
+    """A caption as a control's accessible name gives it: access-key marks gone, and the
+    colon that ends a field's caption, since the field is named after the caption without it
+    (French puts a blank before it)."""
+    return re.sub(r"&(.)", r"\1", text or "").strip().rstrip(":").rstrip()
 
 
 def access_key(caption):
@@ -95,7 +98,7 @@ class Catalogue:
         self.own = collections.defaultdict(set)  # shown English -> shown translations
         self.contexts = collections.defaultdict(set)  # shown English -> its contexts
         self.finished_in = collections.Counter()  # context -> finished entries
-        self.raw = collections.defaultdict(list)  # caption -> finished translations
+        self.raw = collections.defaultdict(list)  # caption -> (context, translation)
         self.qt = collections.defaultdict(lambda: collections.defaultdict(set))
         if ts_file:
             for (context, source, _), (text, kind, forms) in entries(ts_file).items():
@@ -104,7 +107,7 @@ class Catalogue:
                     continue
                 self.finished_in[context] += 1
                 self.own[plain(source)].add(plain(text))
-                self.raw[source].append(text)
+                self.raw[source].append((context, text))
         if qt_ts_file:
             for (context, source, _), (text, kind, forms) in entries(qt_ts_file).items():
                 if not kind and not forms and text:
@@ -115,8 +118,9 @@ class Catalogue:
         return {english} | self.own.get(english, set())
 
     def key(self, caption):
-        """The access key of a menu entry: its translation's, else the English one."""
-        for text in self.raw.get(caption, []):
+        """The access key of a menu entry: its translation's (the main window's, whose menus
+        they are, before any other context's), else the English one."""
+        for _, text in sorted(self.raw.get(caption, []), key=lambda t: t[0] != MENU_CONTEXT):
             if access_key(text):
                 return access_key(text)
         return access_key(caption)
@@ -176,7 +180,9 @@ def dialog_window(app):
 
 
 def walk(node, found, path="0", depth=0):
-    if node is None or depth > 40:
+    """The shown nodes under node, with their places in the tree; a hidden node (another
+    page, Qt's unused buttons in a panel) is left out with all it holds."""
+    if node is None or depth > 40 or not node.get_state_set().contains(Atspi.StateType.VISIBLE):
         return
     found.append((path, node))
     for i in range(node.get_child_count()):
@@ -283,8 +289,12 @@ def open_dialog(app, frame, dialog, catalogue, args):
         return None
     press(button)
     if dialog.entry or dialog.key:
-        # The menu takes the keyboard once shown; it is not on the bus, so it is waited for.
-        time.sleep(0.8)
+        # The menu is not on the bus: its window is waited for on the display, and a moment
+        # more for it to take the keyboard.
+        if not wait_for(lambda: other_x_window(args.pid, args.main), 5):
+            fail("%s: the menu did not open" % dialog.shot)
+            return None
+        time.sleep(0.3)
         if dialog.menu_shot:
             shoot_screen(os.path.join(args.shots, dialog.menu_shot + ".png"))
         key = dialog.key or catalogue.key(dialog.entry)
