@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program in German, French and Spanish: on a private X display with a window
+# The real program in each of its languages: on a private X display with a window
 # manager (Xvfb and openbox) and a private D-Bus session with the accessibility bus, the
 # program is started once in English and once for each language with LANG alone naming it.
 # tests/e2e/language_check.py walks the main window's pages and the dialogs reached from
@@ -19,7 +19,6 @@ SHOTS="${2-$BUILD_DIR/screenshots-languages}"
 PROGRAM="$BUILD_DIR/src/app/plimbo"
 CHECK="$ROOT/tests/e2e/language_check.py"
 PYTHON=/usr/bin/python3
-LANGUAGES="de:de_DE.UTF-8 fr:fr_FR.UTF-8 es:es_ES.UTF-8"
 
 # shellcheck source=scripts/lib/xvfb-session.sh
 . "$ROOT/scripts/lib/xvfb-session.sh"
@@ -101,10 +100,17 @@ run_language() {
 step "English: the texts each control shows untranslated"
 run_language en en_US.UTF-8 || fail "the English run failed"
 
+# Every language there is a .ts file for, under the locale of its own country (de_DE,
+# fr_FR, es_ES); a file named for a country (pt_BR) gives that one.
 FAILED=""
-for entry in $LANGUAGES; do
-  lang="${entry%%:*}"
-  step "$lang: LANG=${entry#*:}"
+for ts in "$ROOT"/translations/plimbo_*.ts; do
+  lang="$(basename "$ts" .ts)"
+  lang="${lang#plimbo_}"
+  case "$lang" in
+    *_*) locale="$lang.UTF-8" ;;
+    *) locale="${lang}_${lang^^}.UTF-8" ;;
+  esac
+  step "$lang: LANG=$locale"
   qt=()
   if [ -x "$LCONVERT" ] && [ -f "$QT_TRANSLATIONS/qtbase_$lang.qm" ] &&
     "$LCONVERT" -i "$QT_TRANSLATIONS/qtbase_$lang.qm" -o "$WORK/qtbase_$lang.ts" 2>/dev/null; then
@@ -112,8 +118,8 @@ for entry in $LANGUAGES; do
   else
     echo "   Qt's own texts not checked: no lconvert or no qtbase_$lang.qm"
   fi
-  run_language "$lang" "${entry#*:}" --english "$WORK/en.json" \
-    --ts "$ROOT/translations/plimbo_$lang.ts" "${qt[@]}" || FAILED="$FAILED $lang"
+  run_language "$lang" "$locale" --english "$WORK/en.json" --ts "$ts" "${qt[@]}" ||
+    FAILED="$FAILED $lang"
 done
 
 [ -n "$SHOTS" ] && echo "   screenshots in $SHOTS"
