@@ -43,7 +43,8 @@ warnings.simplefilter("ignore", DeprecationWarning)
 
 # The share of a shown context's finished entries that must be seen translated. A context
 # holds messages and tooltips too, which no walk of the windows shows, so the share is well
-# below one; a catalogue that is not loaded shows none at all.
+# below one (about two fifths of the dialogs' contexts are seen when all is translated); a
+# catalogue that is not loaded shows none at all. PLIMBO_LANGUAGES_MIN_FRACTION changes it.
 MIN_FRACTION = float(os.environ.get("PLIMBO_LANGUAGES_MIN_FRACTION", "0.2"))
 
 PAGES = ["envelopes", "labels", "options"]
