@@ -35,7 +35,8 @@ fi
 # Qt's own catalogue, which the program loads beside its own, read as .ts for the check of
 # the standard buttons and the font panel. Without lconvert those texts go unchecked.
 QT_BINS="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)"
-QT_TRANSLATIONS="$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null || echo /usr/share/qt6/translations)"
+QT_TRANSLATIONS="$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null ||
+  echo /usr/share/qt6/translations)"
 LCONVERT="$QT_BINS/lconvert"
 
 session_begin languages
