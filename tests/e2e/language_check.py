@@ -34,6 +34,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# The .ts reader of the translation files' check; the source tree gets no byte code.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations"))
 from check_translations import entries  # noqa: E402
 
