@@ -1,6 +1,7 @@
 #include "ListCommand.h"
 
 #include "CollectingPrompts.h"
+#include "CountText.h"
 #include "lists/AddressListReader.h"
 #include "lists/CountryFormats.h"
 #include "print/JobChecks.h"
@@ -35,28 +36,6 @@ public:
 private:
     QString message_;
 };
-
-// A count with its noun in both forms, each marked for translation.
-struct Noun {
-    const char* one;
-    const char* many;
-};
-
-//: %1 is a count; the texts of a count follow summary texts such as "Printed %1 ...".
-constexpr Noun kRecords{QT_TRANSLATE_NOOP("ListCommand", "%1 record"),
-                        QT_TRANSLATE_NOOP("ListCommand", "%1 records")};
-constexpr Noun kAddresses{QT_TRANSLATE_NOOP("ListCommand", "%1 address"),
-                          QT_TRANSLATE_NOOP("ListCommand", "%1 addresses")};
-constexpr Noun kLabels{QT_TRANSLATE_NOOP("ListCommand", "%1 label"),
-                       QT_TRANSLATE_NOOP("ListCommand", "%1 labels")};
-constexpr Noun kSheets{QT_TRANSLATE_NOOP("ListCommand", "%1 sheet"),
-                       QT_TRANSLATE_NOOP("ListCommand", "%1 sheets")};
-constexpr Noun kEnvelopes{QT_TRANSLATE_NOOP("ListCommand", "%1 envelope"),
-                          QT_TRANSLATE_NOOP("ListCommand", "%1 envelopes")};
-
-QString Count(qsizetype n, const Noun& noun) {
-    return QCoreApplication::translate("ListCommand", n == 1 ? noun.one : noun.many).arg(n);
-}
 
 // The messages naming a kind of stored type.
 struct TypeTexts {
@@ -128,7 +107,7 @@ QString ListNotes(const AddressList& list) {
     if (list.skipped > 0) {
         //: Part of a summary line: starts with "; ". %1 is a count such as "2 records".
         notes += QCoreApplication::translate("ListCommand", "; skipped %1 without an address")
-                     .arg(Count(list.skipped, kRecords));
+                     .arg(CountText::Records(list.skipped));
     }
     if (!list.ignoredColumns.isEmpty()) {
         //: Part of a summary line: starts with "; ". %1 names the columns of the file.
@@ -165,14 +144,15 @@ QString Rows(const QList<int>& addresses, const AddressList& list) {
 }
 
 // What the summary says of pieces that will be cut: how many, and which rows of the list.
-QString CutNotes(const listprint::RunCuts& cuts, const AddressList& list, const Noun& noun) {
+QString CutNotes(const listprint::RunCuts& cuts, const AddressList& list,
+                 QString (*count)(qsizetype)) {
     if (cuts.addresses.isEmpty()) {
         return {};
     }
     //: Part of a summary line: starts with "; ". %1 is a count such as "2 addresses", %2
     //: names their rows, such as "rows 4 and 17".
     return QCoreApplication::translate("ListCommand", "; %1 will be cut (%2)")
-        .arg(Count(cuts.addresses.size(), noun), Rows(cuts.addresses, list));
+        .arg(count(cuts.addresses.size()), Rows(cuts.addresses, list));
 }
 
 // A sheet or envelope that does not fit the paper, after the summary.
@@ -205,7 +185,7 @@ CommandResult ListCommand::Run(const ListRequest& request) {
             if (list.skipped > 0) {
                 //: %1 is the list file's name, %2 a count such as "2 records".
                 throw CommandError(tr("%1: holds no address (%2 without one)")
-                                       .arg(name, Count(list.skipped, kRecords)));
+                                       .arg(name, CountText::Records(list.skipped)));
             }
             //: %1 is the list file's name.
             throw CommandError(tr("%1: holds no address").arg(name));
@@ -329,13 +309,13 @@ QString ListCommand::PrintLabels(const ListRequest& request, const AddressList& 
     QString notes;
     if (run.shrunk > 0) {
         //: Part of a summary line: starts with "; ". %1 is a count such as "2 addresses".
-        notes = tr("; %1 in a smaller font to fit").arg(Count(run.shrunk, kAddresses));
+        notes = tr("; %1 in a smaller font to fit").arg(CountText::Addresses(run.shrunk));
     }
-    notes += CutNotes(run.cuts, list, kAddresses);
+    notes += CutNotes(run.cuts, list, CountText::Addresses);
     //: %1 counts labels, %2 sheets, %3 is the label type, %4 where the job went ("on
     //: PRINTER" or "to FILE"); %7, %8 and %9 add notes that start with "; " or ". ".
     return tr("Printed %1 on %2 (%3) %4; next label: column %5, row %6%7%8%9")
-        .arg(Count(run.labels, kLabels), Count(run.sheets, kSheets), stored.Name, where)
+        .arg(CountText::Labels(run.labels), CountText::Sheets(run.sheets), stored.Name, where)
         .arg(run.nextColumn)
         .arg(run.nextRow)
         .arg(notes, ListNotes(list), SheetNote(run.cuts));
@@ -397,11 +377,11 @@ QString ListCommand::PrintEnvelopes(const ListRequest& request, const AddressLis
                      .arg(run.firstSerialNumber)
                      .arg(next - 1);
     }
-    notes += CutNotes(run.cuts, list, kEnvelopes);
+    notes += CutNotes(run.cuts, list, CountText::Envelopes);
     //: %1 counts envelopes, %2 is the envelope type, %3 where the job went ("on PRINTER" or
     //: "to FILE"); %4 and %5 add notes that start with "; ".
     return tr("Printed %1 (%2) %3%4%5")
-        .arg(Count(run.envelopes, kEnvelopes), state.CurrentEnvelopeType.Name, where, notes,
+        .arg(CountText::Envelopes(run.envelopes), state.CurrentEnvelopeType.Name, where, notes,
              ListNotes(list));
 }
 
@@ -430,7 +410,7 @@ QString ListCommand::ImportFavorites(const AddressList& list) {
     }
     //: %1 is a count such as "2 addresses", %2 a number of addresses.
     QString text = tr("Added %1 to the favorites; skipped %2 already there")
-                       .arg(Count(added, kAddresses))
+                       .arg(CountText::Addresses(added))
                        .arg(already);
     if (overLimit > 0) {
         //: Part of a summary line: starts with "; ". %1 is a number of addresses.

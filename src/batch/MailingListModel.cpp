@@ -1,36 +1,11 @@
 #include "MailingListModel.h"
 
+#include "CountText.h"
 #include "print/LabelGrid.h"
 #include "print/PrintError.h"
 
 #include <QCoreApplication>
 #include <utility>
-
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("MailingListModel", text);
-}
-
-// A count with its noun in both forms, each marked for translation.
-struct Noun {
-    const char* one;
-    const char* many;
-};
-
-//: %1 is a count.
-constexpr Noun kLabels{QT_TRANSLATE_NOOP("MailingListModel", "%1 label"),
-                       QT_TRANSLATE_NOOP("MailingListModel", "%1 labels")};
-constexpr Noun kSheets{QT_TRANSLATE_NOOP("MailingListModel", "%1 sheet"),
-                       QT_TRANSLATE_NOOP("MailingListModel", "%1 sheets")};
-constexpr Noun kEnvelopes{QT_TRANSLATE_NOOP("MailingListModel", "%1 envelope"),
-                          QT_TRANSLATE_NOOP("MailingListModel", "%1 envelopes")};
-
-QString Count(int n, const Noun& noun) {
-    return Tr(n == 1 ? noun.one : noun.many).arg(n);
-}
-
-} // namespace
 
 MailingListModel::MailingListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -229,7 +204,7 @@ QStringList DescribePlan(const ListRunPlan& plan, const ListRunExtent& extent) {
         //: %1 counts labels, %2 sheets.
         lines.append(QCoreApplication::translate("MailingListModel",
                                                  "%1 on %2; next label: column %3, row %4")
-                         .arg(Count(extent.pieces, kLabels), Count(extent.sheets, kSheets))
+                         .arg(CountText::Labels(extent.pieces), CountText::Sheets(extent.sheets))
                          .arg(extent.nextColumn)
                          .arg(extent.nextRow));
     } else {
@@ -241,7 +216,7 @@ QStringList DescribePlan(const ListRunPlan& plan, const ListRunExtent& extent) {
                          .arg(plan.tray.isEmpty() ? QCoreApplication::translate(
                                                         "MailingListModel", "the printer's default")
                                                   : plan.tray));
-        lines.append(Count(extent.pieces, kEnvelopes));
+        lines.append(CountText::Envelopes(extent.pieces));
     }
     return lines;
 }

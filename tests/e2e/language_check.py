@@ -34,6 +34,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_common import application, main_frame, wait_for  # noqa: E402
+
 # The .ts reader of the translation files' check; the source tree gets no byte code.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations"))
@@ -143,36 +146,6 @@ class Catalogue:
 
 
 # --- the accessibility bus ---------------------------------------------------------------
-
-def wait_for(predicate, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = predicate()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def main_frame(app):
-    for i in range(app.get_child_count()):
-        child = app.get_child_at_index(i)
-        if child is not None and child.get_name() == "Plimbo":
-            return child
-    return None
-
 
 def dialog_window(app):
     for i in range(app.get_child_count()):
