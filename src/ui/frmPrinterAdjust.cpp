@@ -51,7 +51,7 @@ frmPrinterAdjust::frmPrinterAdjust(PrinterCollection& printers, UserPrompts& pro
 
 void frmPrinterAdjust::BuildControls() {
     const DialogLayout twips(*this);
-    MakeFixedDialog(*this, twips, 6525, 4560);
+    MakeFixedDialog(*this, twips, 6525, 4950);
 
     cboPrinter = new QComboBox(this);
     cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
@@ -74,7 +74,7 @@ void frmPrinterAdjust::BuildControls() {
     chkTurnLandscape->setGeometry(twips.Rect(180, 1035, 4500, 285));
     cmdReset = Button(fraAdjustment, "cmdReset", tr("Re&set"), twips, 180, 1350);
 
-    auto* fraMeasured = Frame(this, tr("Measured on the test page"), twips, 180, 2430, 4815, 2010);
+    auto* fraMeasured = Frame(this, tr("Measured on the test page"), twips, 180, 2430, 4815, 2400);
     fraMeasured->setObjectName(QStringLiteral("fraMeasured"));
     cmdTestPage = Button(fraMeasured, "cmdTestPage", tr("Print T&est Page"), twips, 180, 270);
     cmdTestPage->resize(twips.Size(1800, 330));
@@ -93,7 +93,9 @@ void frmPrinterAdjust::BuildControls() {
     lblResult = new QLabel(fraMeasured);
     lblResult->setObjectName(QStringLiteral("lblResult"));
     lblResult->setWordWrap(true);
-    lblResult->setGeometry(twips.Rect(1500, 1440, 3200, 510));
+    lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for four lines: the longest result, turned pages and all, takes three in English.
+    lblResult->setGeometry(twips.Rect(1500, 1440, 3200, 900));
 
     SetAccessibleName(cboPrinter, tr("Printer to adjust"));
     SetAccessibleName(txtOffsetX, tr("Move across"));

@@ -15,9 +15,13 @@
 #include "ui/frmMailingList.h"
 #include "ui/frmPrinterAdjust.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -70,8 +74,18 @@ void EveryWindowFixture::VisitEveryWindow(const Visitor& visit) {
         {"barcode", [&] { return std::make_unique<frmBarcode>(BarcodeSettings(), prompts); }},
         {"printer adjustment",
          [&] {
-             return std::make_unique<frmPrinterAdjust>(printers, prompts,
-                                                       QStringLiteral("Office Laser"));
+             auto dialog = std::make_unique<frmPrinterAdjust>(printers, prompts,
+                                                              QStringLiteral("Office Laser"));
+             // Its longest result: every value changed, landscape pages turned.
+             dialog->chkTurnLandscape->setChecked(true);
+             dialog->txtFirstLeft->setText(QStringLiteral("1.05"));
+             dialog->txtFirstTop->setText(QStringLiteral("0.97"));
+             dialog->txtSecondRight->setText(QStringLiteral("1.02"));
+             dialog->txtSecondBottom->setText(QStringLiteral("1.04"));
+             dialog->cmdCompute->click();
+             EXPECT_FALSE(dialog->lblResult->text().isEmpty())
+                 << prompts.all.join(u'\n').toStdString();
+             return dialog;
          }},
         {"list window",
          [&] {
