@@ -93,7 +93,7 @@
     <message>
         <source>The measured distances give a horizontal offset of %1 in, more than a printer moves a page. Measure again from the paper&apos;s edges to the centre of each cross.</source>
         <extracomment>%1 is a length in inches.</extracomment>
-        <translation>Die gemessenen Abstände ergeben einen horizontalen Versatz von %1 in, mehr als ein Drucker eine Seite verschiebt. Messen Sie erneut von den Papierkanten bis zur Mitte jedes Kreuzes.</translation>
+        <translation>Die gemessenen Abstände ergeben einen horizontalen Versatz von %1 Zoll, mehr als ein Drucker eine Seite verschiebt. Messen Sie erneut von den Papierkanten bis zur Mitte jedes Kreuzes.</translation>
     </message>
     <message>
         <source>Each measured distance must be more than 0 and less than the paper&apos;s height.</source>
@@ -107,7 +107,7 @@
     <message>
         <source>The measured distances give a vertical offset of %1 in, more than a printer moves a page. Measure again from the paper&apos;s edges to the centre of each cross.</source>
         <extracomment>%1 is a length in inches.</extracomment>
-        <translation>Die gemessenen Abstände ergeben einen vertikalen Versatz von %1 in, mehr als ein Drucker eine Seite verschiebt. Messen Sie erneut von den Papierkanten bis zur Mitte jedes Kreuzes.</translation>
+        <translation>Die gemessenen Abstände ergeben einen vertikalen Versatz von %1 Zoll, mehr als ein Drucker eine Seite verschiebt. Messen Sie erneut von den Papierkanten bis zur Mitte jedes Kreuzes.</translation>
     </message>
 </context>
 <context>
@@ -359,7 +359,7 @@ ist, sonst in ~/.local/share/Orvanex/Plimbo und ~/.config/Orvanex/Plimbo.
     <message>
         <source>%1 in</source>
         <extracomment>A length in inches.</extracomment>
-        <translation>%1 in</translation>
+        <translation>%1 Zoll</translation>
     </message>
     <message>
         <source>line %1 of the label runs %2</source>
@@ -1941,7 +1941,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     <name>frmLabel</name>
     <message>
         <source>Label &amp;Name:</source>
-        <translation>Etiketten&amp;name:</translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Label Size</source>
@@ -2380,7 +2380,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>Print &amp;Barcode</source>
-        <translation>&amp;Barcode drucken</translation>
+        <translation>Mit &amp;Barcode</translation>
     </message>
     <message>
         <source>New... adds a standard size</source>
@@ -2452,11 +2452,11 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation>Hoch&amp;format</translation>
+        <translation>Ho&amp;ch</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation>&amp;Querformat</translation>
+        <translation>&amp;Quer</translation>
     </message>
     <message>
         <source>Pri&amp;nter:</source>
@@ -2476,11 +2476,11 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>&amp;Face up:</source>
-        <translation>Vorderseite &amp;oben:</translation>
+        <translation>Vorders. &amp;oben:</translation>
     </message>
     <message>
         <source>Face down:</source>
-        <translation>Vorderseite unten:</translation>
+        <translation>Vorders. unten:</translation>
     </message>
     <message>
         <source>F&amp;eed method:</source>
@@ -2667,11 +2667,11 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>Top cross, &amp;left (%1):</source>
-        <translation>Oberes Kreuz, &amp;links (%1):</translation>
+        <translation>Kreuz oben, &amp;links (%1):</translation>
     </message>
     <message>
         <source>Lower cross, &amp;right (%1):</source>
-        <translation>Unteres Kreuz, r&amp;echts (%1):</translation>
+        <translation>Kreuz unten, r&amp;echts (%1):</translation>
     </message>
     <message>
         <source>There is no printer to adjust.</source>
@@ -2691,7 +2691,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>%1 must be between %2 and %3 %4.</source>
-        <translation>%1 muss zwischen %2 und %3 %4 liegen.</translation>
+        <translation>%1 muss zwischen %2 und %3 liegen (Einheit: %4).</translation>
     </message>
     <message>
         <source>The top cross&apos;s distance from the left edge</source>
@@ -2722,7 +2722,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     <message>
         <source>in</source>
         <comment>unit</comment>
-        <translation>Zoll</translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>Printer Adjustment</source>
