@@ -1195,19 +1195,19 @@ in %2</translation>
     </message>
     <message>
         <source>An envelope type must be selected.</source>
-        <translation>Es muss ein Umschlagtyp ausgewählt sein.</translation>
+        <translation>Bitte wählen Sie einen Umschlagtyp aus.</translation>
     </message>
     <message>
         <source>The printer to use for printing envelopes must be selected.</source>
-        <translation>Es muss ein Drucker für den Umschlagdruck ausgewählt sein.</translation>
+        <translation>Bitte wählen Sie einen Drucker für Umschläge aus.</translation>
     </message>
     <message>
         <source>A label type must be selected.</source>
-        <translation>Es muss ein Etikettentyp ausgewählt sein.</translation>
+        <translation>Bitte wählen Sie einen Etikettentyp aus.</translation>
     </message>
     <message>
         <source>The printer to use for printing labels must be selected.</source>
-        <translation>Es muss ein Drucker für den Etikettendruck ausgewählt sein.</translation>
+        <translation>Bitte wählen Sie einen Drucker für Etiketten aus.</translation>
     </message>
     <message>
         <source>%1 sheets, %2 labels, next label: column %3, row %4</source>
