@@ -378,12 +378,12 @@ ist, sonst in ~/.local/share/Orvanex/Plimbo und ~/.config/Orvanex/Plimbo.
     <message>
         <source>The envelope is wider than the printer&apos;s paper: %1 on %2 paper.</source>
         <extracomment>%1 is the envelope&apos;s width, %2 the paper&apos;s.</extracomment>
-        <translation>Der Umschlag ist breiter als das Papier des Druckers: %1 auf %2-Papier.</translation>
+        <translation>Der Umschlag ist breiter als das Papier des Druckers: %1 auf %2 breitem Papier.</translation>
     </message>
     <message>
         <source>The envelope is longer than the printer&apos;s paper: %1 on %2 paper.</source>
         <extracomment>%1 is the envelope&apos;s length, %2 the paper&apos;s.</extracomment>
-        <translation>Der Umschlag ist länger als das Papier des Druckers: %1 auf %2-Papier.</translation>
+        <translation>Der Umschlag ist länger als das Papier des Druckers: %1 auf %2 langem Papier.</translation>
     </message>
 </context>
 <context>
@@ -877,7 +877,7 @@ in %2</translation>
     <message>
         <source>; %1 will be cut (%2)</source>
         <extracomment>Part of a summary line: starts with &quot;; &quot;. %1 is a count such as &quot;2 addresses&quot;, %2 names their rows, such as &quot;rows 4 and 17&quot;.</extracomment>
-        <translation>; %1 werden abgeschnitten (%2)</translation>
+        <translation>; %1 abgeschnitten (%2)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -936,7 +936,7 @@ in %2</translation>
     <message>
         <source>; %1 in a smaller font to fit</source>
         <extracomment>Part of a summary line: starts with &quot;; &quot;. %1 is a count such as &quot;2 addresses&quot;.</extracomment>
-        <translation>; %1 in kleinerer Schrift, damit sie passen</translation>
+        <translation>; %1 in kleinerer Schrift eingepasst</translation>
     </message>
     <message>
         <source>Printed %1 on %2 (%3) %4; next label: column %5, row %6%7%8%9</source>
@@ -1232,7 +1232,7 @@ in %2</translation>
     <message>
         <source>%1 x %2 in paper</source>
         <extracomment>%1 and %2 are the paper&apos;s width and height in inches.</extracomment>
-        <translation>%1 x %2 Zoll-Papier</translation>
+        <translation>Papier %1 x %2 Zoll</translation>
     </message>
     <message>
         <source>%1 envelope on %2, fed %3; part of it will be cut.</source>
@@ -1550,7 +1550,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>%1, in inches</source>
-        <translation>%1 in Zoll</translation>
+        <translation>%1, in Zoll</translation>
     </message>
     <message>
         <source>%1 must be between -3.402823E+38 and 3.402823E+38.</source>
@@ -1926,7 +1926,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>Favorite addresses</source>
-        <translation>Favorisierte Adressen</translation>
+        <translation>Favoritenadressen</translation>
     </message>
     <message>
         <source>Search favorites</source>
@@ -2711,7 +2711,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>Computed: %1. OK stores it.</source>
-        <translation>Berechnet: %1. Mit OK wird sie gespeichert.</translation>
+        <translation>Berechnet: %1. Mit OK speichern.</translation>
     </message>
     <message>
         <source>mm</source>
