@@ -242,6 +242,50 @@ ist, sonst in ~/.local/share/Orvanex/Plimbo und ~/.config/Orvanex/Plimbo.
     </message>
 </context>
 <context>
+    <name>CountText</name>
+    <message>
+        <source>%1 record</source>
+        <extracomment>%1 is a count; a count stands inside sentences such as &quot;Printed %1 on %2&quot;.</extracomment>
+        <translation>%1 Datensatz</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Datensätze</translation>
+    </message>
+    <message>
+        <source>%1 address</source>
+        <translation>%1 Adresse</translation>
+    </message>
+    <message>
+        <source>%1 addresses</source>
+        <translation>%1 Adressen</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <translation>%1 Etikett</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>%1 sheet</source>
+        <translation>%1 Bogen</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 Bögen</translation>
+    </message>
+    <message>
+        <source>%1 envelope</source>
+        <translation>%1 Umschlag</translation>
+    </message>
+    <message>
+        <source>%1 envelopes</source>
+        <translation>%1 Umschläge</translation>
+    </message>
+</context>
+<context>
     <name>CutWarnings</name>
     <message>
         <source>the return address</source>
@@ -786,47 +830,6 @@ in %2</translation>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <source>%1 record</source>
-        <extracomment>%1 is a count; the texts of a count follow summary texts such as &quot;Printed %1 ...&quot;.</extracomment>
-        <translation>%1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
-    </message>
-    <message>
-        <source>%1 address</source>
-        <translation>%1 Adresse</translation>
-    </message>
-    <message>
-        <source>%1 addresses</source>
-        <translation>%1 Adressen</translation>
-    </message>
-    <message>
-        <source>%1 label</source>
-        <translation>%1 Etikett</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 Etiketten</translation>
-    </message>
-    <message>
-        <source>%1 sheet</source>
-        <translation>%1 Bogen</translation>
-    </message>
-    <message>
-        <source>%1 sheets</source>
-        <translation>%1 Bögen</translation>
-    </message>
-    <message>
-        <source>%1 envelope</source>
-        <translation>%1 Umschlag</translation>
-    </message>
-    <message>
-        <source>%1 envelopes</source>
-        <translation>%1 Umschläge</translation>
-    </message>
-    <message>
         <source>no label type is chosen; give --label-type NAME</source>
         <translation>kein Etikettentyp gewählt; geben Sie --label-type NAME an</translation>
     </message>
@@ -978,31 +981,6 @@ in %2</translation>
 </context>
 <context>
     <name>MailingListModel</name>
-    <message>
-        <source>%1 label</source>
-        <extracomment>%1 is a count.</extracomment>
-        <translation>%1 Etikett</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 Etiketten</translation>
-    </message>
-    <message>
-        <source>%1 sheet</source>
-        <translation>%1 Bogen</translation>
-    </message>
-    <message>
-        <source>%1 sheets</source>
-        <translation>%1 Bögen</translation>
-    </message>
-    <message>
-        <source>%1 envelope</source>
-        <translation>%1 Umschlag</translation>
-    </message>
-    <message>
-        <source>%1 envelopes</source>
-        <translation>%1 Umschläge</translation>
-    </message>
     <message>
         <source>no address</source>
         <extracomment>Why a row of the list file is left out.</extracomment>
