@@ -665,11 +665,11 @@ en %2</translation>
     </message>
     <message>
         <source>Columns per page</source>
-        <translation>Columnas por página</translation>
+        <translation>Columnas por hoja</translation>
     </message>
     <message>
         <source>Rows per page</source>
-        <translation>Filas por página</translation>
+        <translation>Filas por hoja</translation>
     </message>
     <message>
         <source>Envelope Height</source>
@@ -1604,7 +1604,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Barcode I&amp;D:</source>
-        <translation>I&amp;D de código de barras:</translation>
+        <translation>I&amp;D de cód. de barras:</translation>
     </message>
     <message>
         <source>Ser&amp;vice type ID:</source>
@@ -1699,7 +1699,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     <name>frmEnvelope</name>
     <message>
         <source>Envelope &amp;Name:</source>
-        <translation>&amp;Nombre del sobre:</translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Return Address Position</source>
@@ -1939,7 +1939,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     <name>frmLabel</name>
     <message>
         <source>Label &amp;Name:</source>
-        <translation>&amp;Nombre de la etiqueta:</translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Label Size</source>
@@ -1955,15 +1955,15 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Page Layout</source>
-        <translation>Diseño de página</translation>
+        <translation>Diseño de la hoja</translation>
     </message>
     <message>
         <source>&amp;Columns per page:</source>
-        <translation>C&amp;olumnas por página:</translation>
+        <translation>C&amp;olumnas:</translation>
     </message>
     <message>
         <source>&amp;Rows per page:</source>
-        <translation>&amp;Filas por página:</translation>
+        <translation>&amp;Filas:</translation>
     </message>
     <message>
         <source>&amp;Left margin:</source>
@@ -2019,11 +2019,11 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Columns per page must be between 1 and 32767.</source>
-        <translation>Columnas por página debe estar entre 1 y 32767.</translation>
+        <translation>Columnas por hoja debe estar entre 1 y 32767.</translation>
     </message>
     <message>
         <source>Rows per page must be between 1 and 32767.</source>
-        <translation>Filas por página debe estar entre 1 y 32767.</translation>
+        <translation>Filas por hoja debe estar entre 1 y 32767.</translation>
     </message>
     <message>
         <source>Left margin</source>
@@ -2298,7 +2298,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Preview fonts</source>
-        <translation>Vista previa de las fuentes</translation>
+        <translation>Mostrar las fuentes</translation>
     </message>
     <message>
         <source>Label printer</source>
@@ -2378,7 +2378,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Print &amp;Barcode</source>
-        <translation>Código de &amp;barras</translation>
+        <translation>Cód. &amp;barras</translation>
     </message>
     <message>
         <source>New... adds a standard size</source>
@@ -2434,7 +2434,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Pre&amp;view fonts</source>
-        <translation>&amp;Vista previa de fuentes</translation>
+        <translation>Mostrar &amp;fuentes</translation>
     </message>
     <message>
         <source>&amp;More options  &gt;&gt;</source>
@@ -2665,11 +2665,11 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Top cross, &amp;left (%1):</source>
-        <translation>Cruz superior, i&amp;zquierda (%1):</translation>
+        <translation>Cruz sup., i&amp;zq. (%1):</translation>
     </message>
     <message>
         <source>Lower cross, &amp;right (%1):</source>
-        <translation>Cruz inferior, &amp;derecha (%1):</translation>
+        <translation>Cruz inf., &amp;der. (%1):</translation>
     </message>
     <message>
         <source>There is no printer to adjust.</source>
