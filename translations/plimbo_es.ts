@@ -2657,11 +2657,11 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Move &amp;across (%1):</source>
-        <translation>Mover en &amp;horizontal (%1):</translation>
+        <translation>Despl. &amp;horizontal (%1):</translation>
     </message>
     <message>
         <source>Move &amp;down (%1):</source>
-        <translation>Mover en &amp;vertical (%1):</translation>
+        <translation>Despl. &amp;vertical (%1):</translation>
     </message>
     <message>
         <source>Top cross, &amp;left (%1):</source>
