@@ -342,12 +342,12 @@ definida; si no, en ~/.local/share/Orvanex/Plimbo y ~/.config/Orvanex/Plimbo.
     <message>
         <source>%1 into the label below</source>
         <extracomment>%1 is a distance such as &quot;0.25 in&quot; or &quot;3.0 mm&quot;.</extracomment>
-        <translation>%1 dentro de la etiqueta de abajo</translation>
+        <translation>%1 en la etiqueta de abajo</translation>
     </message>
     <message>
         <source>%1 into the label to the right</source>
         <extracomment>%1 is a distance such as &quot;0.25 in&quot; or &quot;3.0 mm&quot;.</extracomment>
-        <translation>%1 dentro de la etiqueta de la derecha</translation>
+        <translation>%1 en la etiqueta de la derecha</translation>
     </message>
     <message>
         <source>%1 mm</source>
@@ -362,7 +362,7 @@ definida; si no, en ~/.local/share/Orvanex/Plimbo y ~/.config/Orvanex/Plimbo.
     <message>
         <source>line %1 of the label runs %2</source>
         <extracomment>%1 is a line number of the label&apos;s text, %2 how far it runs past what, such as &quot;0.12 in into the label below&quot;.</extracomment>
-        <translation>la línea %1 de la etiqueta llega %2</translation>
+        <translation>la línea %1 de la etiqueta sobresale %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -371,7 +371,7 @@ definida; si no, en ~/.local/share/Orvanex/Plimbo y ~/.config/Orvanex/Plimbo.
     <message>
         <source>Will be cut: %1.</source>
         <extracomment>%1 lists the parts that will be cut, separated by commas.</extracomment>
-        <translation>Se cortará: %1.</translation>
+        <translation>Se cortará lo siguiente: %1.</translation>
     </message>
     <message>
         <source>The envelope is wider than the printer&apos;s paper: %1 on %2 paper.</source>
@@ -632,7 +632,7 @@ en %2</translation>
     <message>
         <source>%1 list</source>
         <extracomment>%1 is the caption of the list&apos;s column, e.g. &quot;Size&quot;.</extracomment>
-        <translation>Lista %1</translation>
+        <translation>Lista «%1»</translation>
     </message>
 </context>
 <context>
@@ -640,12 +640,12 @@ en %2</translation>
     <message>
         <source>The label type &quot;%1&quot; cannot be printed: %2 is %3 and must be %4. Change the type to correct it.</source>
         <extracomment>%1 is the type&apos;s name, %2 a field as the type dialog names it, %3 its value, %4 the rule it breaks, such as &quot;greater than 0&quot;.</extracomment>
-        <translation>No se puede imprimir el tipo de etiqueta «%1»: %2 es %3 y debe ser %4. Modifique el tipo para corregirlo.</translation>
+        <translation>No se puede imprimir el tipo de etiqueta «%1»: «%2» es %3 y debe ser %4. Modifique el tipo para corregirlo.</translation>
     </message>
     <message>
         <source>The envelope type &quot;%1&quot; cannot be printed: %2 is %3 and must be %4. Change the type to correct it.</source>
         <extracomment>%1 is the type&apos;s name, %2 a field as the type dialog names it, %3 its value, %4 the rule it breaks, such as &quot;greater than 0&quot;.</extracomment>
-        <translation>No se puede imprimir el tipo de sobre «%1»: %2 es %3 y debe ser %4. Modifique el tipo para corregirlo.</translation>
+        <translation>No se puede imprimir el tipo de sobre «%1»: «%2» es %3 y debe ser %4. Modifique el tipo para corregirlo.</translation>
     </message>
     <message>
         <source>greater than 0</source>
@@ -682,7 +682,7 @@ en %2</translation>
     <message>
         <source>There is nothing to print: Number to print is %1.</source>
         <extracomment>&quot;Number to print&quot; names the box in the window.</extracomment>
-        <translation>No hay nada que imprimir: Cantidad es %1.</translation>
+        <translation>No hay nada que imprimir: la cantidad es %1.</translation>
     </message>
     <message>
         <source>the label type &quot;%1&quot; has %2 and %3.</source>
@@ -708,12 +708,12 @@ en %2</translation>
     <message>
         <source>Start at column must be between 1 and %1: %2</source>
         <extracomment>&quot;Start at column&quot; names the box in the window; %2 describes the sheet: &quot;the label type ... has ... and ...&quot;.</extracomment>
-        <translation>Columna inicial debe estar entre 1 y %1: %2</translation>
+        <translation>La columna inicial debe estar entre 1 y %1: %2</translation>
     </message>
     <message>
         <source>Start at row must be between 1 and %1: %2</source>
         <extracomment>&quot;Start at row&quot; names the box in the window; %2 describes the sheet.</extracomment>
-        <translation>Fila inicial debe estar entre 1 y %1: %2</translation>
+        <translation>La fila inicial debe estar entre 1 y %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1364,7 +1364,7 @@ en %2</translation>
     </message>
     <message>
         <source>a quoted text has no closing quote</source>
-        <translation>a un texto entre comillas le falta la comilla de cierre</translation>
+        <translation>un texto entre comillas no tiene comilla de cierre</translation>
     </message>
     <message>
         <source>text follows a closing quote</source>
@@ -1378,7 +1378,7 @@ en %2</translation>
     <message>
         <source>%1 is out of range</source>
         <extracomment>%1 names a field of the data file, as the file format spells it.</extracomment>
-        <translation>%1 está fuera del intervalo</translation>
+        <translation>%1 está fuera de rango</translation>
     </message>
     <message>
         <source>Unable to save envelope data to %1 Error = %2</source>
@@ -1552,11 +1552,11 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>%1 must be between -3.402823E+38 and 3.402823E+38.</source>
-        <translation>%1 debe estar entre -3,402823E+38 y 3,402823E+38.</translation>
+        <translation>«%1» debe estar entre -3,402823E+38 y 3,402823E+38.</translation>
     </message>
     <message>
         <source>%1 must be greater than 0.</source>
-        <translation>%1 debe ser mayor que 0.</translation>
+        <translation>«%1» debe ser mayor que 0.</translation>
     </message>
 </context>
 <context>
@@ -2019,11 +2019,11 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Columns per page must be between 1 and 32767.</source>
-        <translation>Columnas por hoja debe estar entre 1 y 32767.</translation>
+        <translation>El número de columnas por hoja debe estar entre 1 y 32767.</translation>
     </message>
     <message>
         <source>Rows per page must be between 1 and 32767.</source>
-        <translation>Filas por hoja debe estar entre 1 y 32767.</translation>
+        <translation>El número de filas por hoja debe estar entre 1 y 32767.</translation>
     </message>
     <message>
         <source>Left margin</source>
@@ -2070,7 +2070,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Every row of the file gives an address.</source>
-        <translation>Todas las filas del archivo dan una dirección.</translation>
+        <translation>Todas las filas del archivo contienen una dirección.</translation>
     </message>
     <message>
         <source>Print Labels from a List</source>
@@ -2113,7 +2113,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>This run</source>
-        <translation>Esta tanda</translation>
+        <translation>Esta impresión</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2149,7 +2149,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>What this run uses and takes</source>
-        <translation>Qué usa y qué ocupa esta tanda</translation>
+        <translation>Qué usa y cuánto ocupa esta impresión</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2534,7 +2534,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>The run was cancelled before it went to the printer: nothing was printed.</source>
-        <translation>La tanda se ha cancelado antes de enviarse a la impresora: no se ha impreso nada.</translation>
+        <translation>La impresión se ha cancelado antes de enviarse a la impresora: no se ha impreso nada.</translation>
     </message>
 </context>
 <context>
@@ -2569,11 +2569,11 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>Print T&amp;est Page</source>
-        <translation>Página de &amp;prueba</translation>
+        <translation>Imprimir &amp;prueba</translation>
     </message>
     <message>
         <source>Print Ad&amp;justed Page</source>
-        <translation>Página a&amp;justada</translation>
+        <translation>Imprimir con a&amp;juste</translation>
     </message>
     <message>
         <source>t&amp;op:</source>
@@ -2677,7 +2677,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>%1 must be a number.</source>
-        <translation>%1 debe ser un número.</translation>
+        <translation>«%1» debe ser un número.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2689,23 +2689,23 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>%1 must be between %2 and %3 %4.</source>
-        <translation>%1 debe estar entre %2 y %3 %4.</translation>
+        <translation>«%1» debe estar entre %2 y %3 %4.</translation>
     </message>
     <message>
         <source>The top cross&apos;s distance from the left edge</source>
-        <translation>La distancia de la cruz superior al borde izquierdo</translation>
+        <translation>Distancia de la cruz superior al borde izquierdo</translation>
     </message>
     <message>
         <source>The top cross&apos;s distance from the top edge</source>
-        <translation>La distancia de la cruz superior al borde superior</translation>
+        <translation>Distancia de la cruz superior al borde superior</translation>
     </message>
     <message>
         <source>The lower cross&apos;s distance from the right edge</source>
-        <translation>La distancia de la cruz inferior al borde derecho</translation>
+        <translation>Distancia de la cruz inferior al borde derecho</translation>
     </message>
     <message>
         <source>The lower cross&apos;s distance from the bottom edge</source>
-        <translation>La distancia de la cruz inferior al borde inferior</translation>
+        <translation>Distancia de la cruz inferior al borde inferior</translation>
     </message>
     <message>
         <source>Computed: %1. OK stores it.</source>
