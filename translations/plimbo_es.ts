@@ -2422,7 +2422,7 @@ opciones de Plimbo. Las escalas parten de los bordes, en %1.</translation>
     </message>
     <message>
         <source>New... adds a standard sheet</source>
-        <translation>Nuevo... añade una hoja estándar</translation>
+        <translation>Nuevo... añade hojas estándar</translation>
     </message>
     <message>
         <source>General</source>
