@@ -240,6 +240,50 @@ definida; si no, en ~/.local/share/Orvanex/Plimbo y ~/.config/Orvanex/Plimbo.
     </message>
 </context>
 <context>
+    <name>CountText</name>
+    <message>
+        <source>%1 record</source>
+        <extracomment>%1 is a count; a count stands inside sentences such as &quot;Printed %1 on %2&quot;.</extracomment>
+        <translation>%1 registro</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 registros</translation>
+    </message>
+    <message>
+        <source>%1 address</source>
+        <translation>%1 dirección</translation>
+    </message>
+    <message>
+        <source>%1 addresses</source>
+        <translation>%1 direcciones</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <translation>%1 etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>%1 sheet</source>
+        <translation>%1 hoja</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 hojas</translation>
+    </message>
+    <message>
+        <source>%1 envelope</source>
+        <translation>%1 sobre</translation>
+    </message>
+    <message>
+        <source>%1 envelopes</source>
+        <translation>%1 sobres</translation>
+    </message>
+</context>
+<context>
     <name>CutWarnings</name>
     <message>
         <source>the return address</source>
@@ -784,47 +828,6 @@ en %2</translation>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <source>%1 record</source>
-        <extracomment>%1 is a count; the texts of a count follow summary texts such as &quot;Printed %1 ...&quot;.</extracomment>
-        <translation>%1 registro</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
-    </message>
-    <message>
-        <source>%1 address</source>
-        <translation>%1 dirección</translation>
-    </message>
-    <message>
-        <source>%1 addresses</source>
-        <translation>%1 direcciones</translation>
-    </message>
-    <message>
-        <source>%1 label</source>
-        <translation>%1 etiqueta</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 etiquetas</translation>
-    </message>
-    <message>
-        <source>%1 sheet</source>
-        <translation>%1 hoja</translation>
-    </message>
-    <message>
-        <source>%1 sheets</source>
-        <translation>%1 hojas</translation>
-    </message>
-    <message>
-        <source>%1 envelope</source>
-        <translation>%1 sobre</translation>
-    </message>
-    <message>
-        <source>%1 envelopes</source>
-        <translation>%1 sobres</translation>
-    </message>
-    <message>
         <source>no label type is chosen; give --label-type NAME</source>
         <translation>no se ha elegido ningún tipo de etiqueta; indique --label-type NAME</translation>
     </message>
@@ -976,31 +979,6 @@ en %2</translation>
 </context>
 <context>
     <name>MailingListModel</name>
-    <message>
-        <source>%1 label</source>
-        <extracomment>%1 is a count.</extracomment>
-        <translation>%1 etiqueta</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 etiquetas</translation>
-    </message>
-    <message>
-        <source>%1 sheet</source>
-        <translation>%1 hoja</translation>
-    </message>
-    <message>
-        <source>%1 sheets</source>
-        <translation>%1 hojas</translation>
-    </message>
-    <message>
-        <source>%1 envelope</source>
-        <translation>%1 sobre</translation>
-    </message>
-    <message>
-        <source>%1 envelopes</source>
-        <translation>%1 sobres</translation>
-    </message>
     <message>
         <source>no address</source>
         <extracomment>Why a row of the list file is left out.</extracomment>
