@@ -62,6 +62,20 @@ void EveryWindowFixture::VisitEveryWindow(const Visitor& visit) {
     basEnvelope envelopes{dir.filePath("ZEPEnvelope.dat"), prompts};
     basLabel labels{dir.filePath("ZEPLabel.dat"), prompts};
     ZEPMultiLineBox address;
+    // The printer adjustment with its longest result: every value changed, landscape pages
+    // turned. A printer on A4 measures in millimetres, one on Letter in inches.
+    const auto adjustment = [&](const QString& printer) {
+        auto dialog = std::make_unique<frmPrinterAdjust>(printers, prompts, printer);
+        const bool metric = printer.endsWith(QLatin1String("A4"));
+        dialog->chkTurnLandscape->setChecked(true);
+        dialog->txtFirstLeft->setText(metric ? QStringLiteral("26.5") : QStringLiteral("1.05"));
+        dialog->txtFirstTop->setText(metric ? QStringLiteral("24.5") : QStringLiteral("0.97"));
+        dialog->txtSecondRight->setText(metric ? QStringLiteral("25.5") : QStringLiteral("1.02"));
+        dialog->txtSecondBottom->setText(metric ? QStringLiteral("26") : QStringLiteral("1.04"));
+        dialog->cmdCompute->click();
+        EXPECT_FALSE(dialog->lblResult->text().isEmpty()) << prompts.all.join(u'\n').toStdString();
+        return dialog;
+    };
     const struct {
         const char* what;
         std::function<std::unique_ptr<QWidget>()> make;
@@ -72,21 +86,8 @@ void EveryWindowFixture::VisitEveryWindow(const Visitor& visit) {
         {"envelope type", [&] { return std::make_unique<frmEnvelope>(envelopes, prompts, shell); }},
         {"label type", [&] { return std::make_unique<frmLabel>(labels, prompts, shell); }},
         {"barcode", [&] { return std::make_unique<frmBarcode>(BarcodeSettings(), prompts); }},
-        {"printer adjustment",
-         [&] {
-             auto dialog = std::make_unique<frmPrinterAdjust>(printers, prompts,
-                                                              QStringLiteral("Office Laser"));
-             // Its longest result: every value changed, landscape pages turned.
-             dialog->chkTurnLandscape->setChecked(true);
-             dialog->txtFirstLeft->setText(QStringLiteral("1.05"));
-             dialog->txtFirstTop->setText(QStringLiteral("0.97"));
-             dialog->txtSecondRight->setText(QStringLiteral("1.02"));
-             dialog->txtSecondBottom->setText(QStringLiteral("1.04"));
-             dialog->cmdCompute->click();
-             EXPECT_FALSE(dialog->lblResult->text().isEmpty())
-                 << prompts.all.join(u'\n').toStdString();
-             return dialog;
-         }},
+        {"printer adjustment, inches", [&] { return adjustment(QStringLiteral("Office Laser")); }},
+        {"printer adjustment, millimetres", [&] { return adjustment(QStringLiteral("Hall A4")); }},
         {"list window",
          [&] {
              ListRunPlan plan;

@@ -13,6 +13,8 @@ class QWidget;
 // a job that cannot print, and the list window.
 class EveryWindowFixture : public MainWindowFixture {
 public:
+    EveryWindowFixture() { printers.Add(QStringLiteral("Hall A4")).portraitSize = {11906, 16838}; }
+
     using Visitor = std::function<void(const QString& what, QWidget& window)>;
 
 protected:
