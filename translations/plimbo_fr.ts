@@ -153,30 +153,33 @@ Imprime des adresses sur des enveloppes et des planches d&apos;étiquettes d&apo
   --print-labels FILE     une étiquette par adresse de FILE, à partir de la
                           position de départ enregistrée du type d&apos;étiquette&#x202f;;
                           la position suivante est enregistrée
-  --print-envelopes FILE  une enveloppe par adresse de FILE, en un seul document
+  --print-envelopes FILE  une enveloppe par adresse de FILE, en un document
   --import-favorites FILE ajoute les adresses de FILE aux favoris, en ignorant
                           celles qui y sont déjà
   --label-type NAME       le type d&apos;étiquette à utiliser (par défaut&#xa0;: celui
                           enregistré)
   --envelope-type NAME    le type d&apos;enveloppe à utiliser (par défaut&#xa0;: celui
                           enregistré)
-  --printer NAME          l&apos;imprimante à utiliser (par défaut&#xa0;: celle enregistrée)
+  --printer NAME          l&apos;imprimante à utiliser (par défaut&#xa0;: celle
+                          enregistrée)
   --pdf OUT.pdf           écrit la tâche dans OUT.pdf au lieu de l&apos;imprimer
   --force                 permet à --pdf de remplacer un fichier existant
   --version               affiche la version et quitte
   --help                  affiche ce texte et quitte
 
-FILE est un fichier CSV dont la ligne d&apos;en-tête nomme les colonnes (Name ou First
-Name et Last Name, Company, Street, Address 2, City, State, ZIP, Country, ou une
-seule colonne Address), un fichier vCard (.vcf) ou du texte brut dont les adresses
-sont séparées par des lignes vides&#x202f;; - lit l&apos;entrée standard. Tout ce qui n&apos;est pas
-donné vient des paramètres enregistrés, comme dans la fenêtre. Les noms de types et
-d&apos;imprimantes sont comparés sans tenir compte de la casse. En cas de succès, une
-ligne indique ce qui a été fait&#x202f;; en cas d&apos;erreur, un message nomme le fichier et
-la ligne, le code de sortie est 1, et rien n&apos;est imprimé ni enregistré.
+FILE est un fichier CSV dont la ligne d&apos;en-tête nomme les colonnes (Name ou
+First Name et Last Name, Company, Street, Address 2, City, State, ZIP, Country,
+ou une seule colonne Address), un fichier vCard (.vcf) ou du texte brut dont
+les adresses sont séparées par des lignes vides&#x202f;; - lit l&apos;entrée standard. Tout
+ce qui n&apos;est pas donné vient des paramètres enregistrés, comme dans la fenêtre.
+Les noms de types et d&apos;imprimantes sont comparés sans tenir compte de la casse.
+En cas de succès, une ligne indique ce qui a été fait&#x202f;; en cas d&apos;erreur, un
+message nomme le fichier et la ligne, le code de sortie est 1, et rien n&apos;est
+imprimé ni enregistré.
 
-Les données et les paramètres se trouvent dans $APPDATA/Orvanex/Plimbo si APPDATA
-est défini, sinon dans ~/.local/share/Orvanex/Plimbo et ~/.config/Orvanex/Plimbo.
+Les données et les paramètres se trouvent dans $APPDATA/Orvanex/Plimbo si
+APPDATA est défini, sinon dans ~/.local/share/Orvanex/Plimbo et
+~/.config/Orvanex/Plimbo.
 </translation>
     </message>
     <message>
@@ -683,7 +686,7 @@ dans %2</translation>
     <message>
         <source>There is nothing to print: Number to print is %1.</source>
         <extracomment>&quot;Number to print&quot; names the box in the window.</extracomment>
-        <translation>Il n&apos;y a rien à imprimer&#xa0;: Quantité vaut %1.</translation>
+        <translation>Il n&apos;y a rien à imprimer&#xa0;: «&#xa0;Quantité&#xa0;» vaut %1.</translation>
     </message>
     <message>
         <source>the label type &quot;%1&quot; has %2 and %3.</source>
@@ -709,12 +712,12 @@ dans %2</translation>
     <message>
         <source>Start at column must be between 1 and %1: %2</source>
         <extracomment>&quot;Start at column&quot; names the box in the window; %2 describes the sheet: &quot;the label type ... has ... and ...&quot;.</extracomment>
-        <translation>Colonne de départ doit être comprise entre 1 et %1&#xa0;: %2</translation>
+        <translation>«&#xa0;Colonne de départ&#xa0;» doit être comprise entre 1 et %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Start at row must be between 1 and %1: %2</source>
         <extracomment>&quot;Start at row&quot; names the box in the window; %2 describes the sheet.</extracomment>
-        <translation>Ligne de départ doit être comprise entre 1 et %1&#xa0;: %2</translation>
+        <translation>«&#xa0;Ligne de départ&#xa0;» doit être comprise entre 1 et %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1030,7 @@ dans %2</translation>
     </message>
     <message>
         <source>(none chosen)</source>
-        <translation>(aucun choisi)</translation>
+        <translation>(aucun choix)</translation>
     </message>
     <message>
         <source>Label type: %1</source>
@@ -1526,10 +1529,9 @@ Voulez-vous continuer la lecture de ce fichier&#x202f;?</translation>
 and enter the four distances under Printer Adjustment in Plimbo&apos;s
 options. The scales are numbered from the paper&apos;s edges in %1.</source>
         <extracomment>Keep the line breaks, each line no longer than the English one. &quot;Printer Adjustment&quot; names the options&apos; frame. %1 is &quot;millimetres&quot; or &quot;inches&quot;.</extracomment>
-        <translation>Mesurez à la règle depuis les bords du papier jusqu&apos;au centre de
-chaque croix, et saisissez les quatre distances sous Réglage de
-l&apos;imprimante dans les options de Plimbo. Les échelles sont
-numérotées depuis les bords du papier en %1.</translation>
+        <translation>Mesurez à la règle, des bords du papier au centre de chaque croix,
+puis saisissez les 4 distances sous Réglage de l&apos;imprimante dans
+les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>millimetres</source>
@@ -2115,7 +2117,7 @@ numérotées depuis les bords du papier en %1.</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Tout</translation>
+        <translation>&amp;Toutes</translation>
     </message>
     <message>
         <source>N&amp;one</source>
