@@ -1963,11 +1963,11 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>H&amp;eight:</source>
-        <translation>&amp;Hauteur&#xa0;:</translation>
+        <translation>&amp;Haut.&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>&amp;Largeur&#xa0;:</translation>
+        <translation>&amp;Larg.&#xa0;:</translation>
     </message>
     <message>
         <source>Page Layout</source>
@@ -1975,11 +1975,11 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>&amp;Columns per page:</source>
-        <translation>&amp;Colonnes par page&#xa0;:</translation>
+        <translation>&amp;Colonnes/page&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Rows per page:</source>
-        <translation>Li&amp;gnes par page&#xa0;:</translation>
+        <translation>Li&amp;gnes/page&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Left margin:</source>
@@ -2402,7 +2402,7 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>&amp;Envelope Type</source>
-        <translation>&amp;Type d&apos;enveloppe</translation>
+        <translation>&amp;Type</translation>
     </message>
     <message>
         <source>Ne&amp;w...</source>
@@ -2426,7 +2426,7 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>&amp;Start at column:</source>
-        <translation>&amp;Colonne de départ&#xa0;:</translation>
+        <translation>&amp;Col. de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Start at &amp;row:</source>
@@ -2446,7 +2446,7 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>&amp;Confirm before print</source>
-        <translation>&amp;Confirmer l&apos;impression</translation>
+        <translation>&amp;Confirmation</translation>
     </message>
     <message>
         <source>Pre&amp;view fonts</source>
@@ -2565,15 +2565,15 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>&amp;Width (%):</source>
-        <translation>&amp;Largeur (%)&#xa0;:</translation>
+        <translation>&amp;Larg. (%)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Height (%):</source>
-        <translation>&amp;Hauteur (%)&#xa0;:</translation>
+        <translation>&amp;Haut. (%)&#xa0;:</translation>
     </message>
     <message>
         <source>this printer &amp;turns landscape pages the other way</source>
-        <translation>l&apos;imprimante &amp;tourne les pages paysage dans l&apos;autre sens</translation>
+        <translation>l&apos;imprimante &amp;tourne les pages paysage à l&apos;envers</translation>
     </message>
     <message>
         <source>Re&amp;set</source>
