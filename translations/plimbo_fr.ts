@@ -1197,19 +1197,19 @@ dans %2</translation>
     </message>
     <message>
         <source>An envelope type must be selected.</source>
-        <translation>Un type d&apos;enveloppe doit être sélectionné.</translation>
+        <translation>Sélectionnez un type d&apos;enveloppe.</translation>
     </message>
     <message>
         <source>The printer to use for printing envelopes must be selected.</source>
-        <translation>L&apos;imprimante à utiliser pour les enveloppes doit être sélectionnée.</translation>
+        <translation>Sélectionnez l&apos;imprimante des enveloppes.</translation>
     </message>
     <message>
         <source>A label type must be selected.</source>
-        <translation>Un type d&apos;étiquette doit être sélectionné.</translation>
+        <translation>Sélectionnez un type d&apos;étiquette.</translation>
     </message>
     <message>
         <source>The printer to use for printing labels must be selected.</source>
-        <translation>L&apos;imprimante à utiliser pour les étiquettes doit être sélectionnée.</translation>
+        <translation>Sélectionnez l&apos;imprimante des étiquettes.</translation>
     </message>
     <message>
         <source>%1 sheets, %2 labels, next label: column %3, row %4</source>
