@@ -2438,7 +2438,7 @@ les options de Plimbo. Graduations depuis les bords, en %1.</translation>
     </message>
     <message>
         <source>New... adds a standard sheet</source>
-        <translation>Nouveau... ajoute une planche standard</translation>
+        <translation>Nouveau...&#xa0;: planches standard</translation>
     </message>
     <message>
         <source>General</source>
