@@ -244,6 +244,50 @@ APPDATA est défini, sinon dans ~/.local/share/Orvanex/Plimbo et
     </message>
 </context>
 <context>
+    <name>CountText</name>
+    <message>
+        <source>%1 record</source>
+        <extracomment>%1 is a count; a count stands inside sentences such as &quot;Printed %1 on %2&quot;.</extracomment>
+        <translation>%1 enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 enregistrements</translation>
+    </message>
+    <message>
+        <source>%1 address</source>
+        <translation>%1 adresse</translation>
+    </message>
+    <message>
+        <source>%1 addresses</source>
+        <translation>%1 adresses</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <translation>%1 étiquette</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>%1 sheet</source>
+        <translation>%1 planche</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 planches</translation>
+    </message>
+    <message>
+        <source>%1 envelope</source>
+        <translation>%1 enveloppe</translation>
+    </message>
+    <message>
+        <source>%1 envelopes</source>
+        <translation>%1 enveloppes</translation>
+    </message>
+</context>
+<context>
     <name>CutWarnings</name>
     <message>
         <source>the return address</source>
@@ -788,47 +832,6 @@ dans %2</translation>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <source>%1 record</source>
-        <extracomment>%1 is a count; the texts of a count follow summary texts such as &quot;Printed %1 ...&quot;.</extracomment>
-        <translation>%1 enregistrement</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 enregistrements</translation>
-    </message>
-    <message>
-        <source>%1 address</source>
-        <translation>%1 adresse</translation>
-    </message>
-    <message>
-        <source>%1 addresses</source>
-        <translation>%1 adresses</translation>
-    </message>
-    <message>
-        <source>%1 label</source>
-        <translation>%1 étiquette</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 étiquettes</translation>
-    </message>
-    <message>
-        <source>%1 sheet</source>
-        <translation>%1 planche</translation>
-    </message>
-    <message>
-        <source>%1 sheets</source>
-        <translation>%1 planches</translation>
-    </message>
-    <message>
-        <source>%1 envelope</source>
-        <translation>%1 enveloppe</translation>
-    </message>
-    <message>
-        <source>%1 envelopes</source>
-        <translation>%1 enveloppes</translation>
-    </message>
-    <message>
         <source>no label type is chosen; give --label-type NAME</source>
         <translation>aucun type d&apos;étiquette n&apos;est choisi&#x202f;; indiquez --label-type NAME</translation>
     </message>
@@ -980,31 +983,6 @@ dans %2</translation>
 </context>
 <context>
     <name>MailingListModel</name>
-    <message>
-        <source>%1 label</source>
-        <extracomment>%1 is a count.</extracomment>
-        <translation>%1 étiquette</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 étiquettes</translation>
-    </message>
-    <message>
-        <source>%1 sheet</source>
-        <translation>%1 planche</translation>
-    </message>
-    <message>
-        <source>%1 sheets</source>
-        <translation>%1 planches</translation>
-    </message>
-    <message>
-        <source>%1 envelope</source>
-        <translation>%1 enveloppe</translation>
-    </message>
-    <message>
-        <source>%1 envelopes</source>
-        <translation>%1 enveloppes</translation>
-    </message>
     <message>
         <source>no address</source>
         <extracomment>Why a row of the list file is left out.</extracomment>
