@@ -29,6 +29,10 @@ export PLIMBO_CUPS_SERVER_PROMISED=1
 # install-deps.sh installed the locale definitions: the paper tests fail without them.
 export PLIMBO_LOCALES_PROMISED=1
 
+# The tests read the program's English texts, whatever the desktop's language; the language
+# tests set their own.
+export LANGUAGE=en
+
 status=0
 (cd "$BUILD_DIR" && ctest --output-on-failure --no-tests=error -j"${PLIMBO_JOBS:-2}") || status=1
 echo "test.sh: build and tests took $((SECONDS - START)) s"

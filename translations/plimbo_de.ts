@@ -2645,11 +2645,11 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>Top cross, &amp;left (%1):</source>
-        <translation>Kreuz oben, &amp;links (%1):</translation>
+        <translation>Oben, &amp;links (%1):</translation>
     </message>
     <message>
         <source>Lower cross, &amp;right (%1):</source>
-        <translation>Kreuz unten, r&amp;echts (%1):</translation>
+        <translation>Unten, r&amp;echts (%1):</translation>
     </message>
     <message>
         <source>There is no printer to adjust.</source>

@@ -99,8 +99,9 @@ session_private_user() {
   export XDG_RUNTIME_DIR="$WORK/runtime"
   export CUPS_SERVER="$WORK/no-cups-server.sock"
   export QT_QPA_PLATFORM=xcb
+  # English, whatever language the caller's desktop speaks: the checks read English captions.
   export LANG=C.UTF-8
-  unset WAYLAND_DISPLAY SESSION_MANAGER
+  unset LANGUAGE LC_ALL LC_MESSAGES WAYLAND_DISPLAY SESSION_MANAGER
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   DATA="$APPDATA/Orvanex/Plimbo"
