@@ -1,6 +1,7 @@
 #include "AdjustmentMeasure.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 
 namespace adjustmentmeasure {
@@ -66,13 +67,13 @@ std::optional<Axis> AxisFrom(double fromStart, double fromEnd, double side, doub
     const double stretch = (second - first) / (side - 2 * mark);
     const double scale = stretch > 0 ? 100.0 / stretch : 0;
     if (!(scale >= PrinterAdjustment::kLowestScale && scale <= PrinterAdjustment::kHighestScale)) {
-        problem = Tr(texts.scale).arg(scale, 0, 'f', 1);
+        problem = Tr(texts.scale).arg(QLocale().toString(scale, 'f', 1));
         return std::nullopt;
     }
     const double shift = first - stretch * mark;
     const double offset = -shift / stretch;
     if (std::abs(offset) > PrinterAdjustment::kLargestOffsetInches) {
-        problem = Tr(texts.offset).arg(offset, 0, 'f', 2);
+        problem = Tr(texts.offset).arg(QLocale().toString(offset, 'f', 2));
         return std::nullopt;
     }
     return Axis{offset, scale};

@@ -3,6 +3,7 @@
 #include "core/Units.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -180,9 +181,10 @@ QString Distance(double twips, bool metric) {
     const double inches = units::TwipsToInches(twips);
     //: A length in millimetres.
     return metric ? QCoreApplication::translate("CutWarnings", "%1 mm")
-                        .arg(units::InchesToMillimetres(inches), 0, 'f', 1)
+                        .arg(QLocale().toString(units::InchesToMillimetres(inches), 'f', 1))
                   //: A length in inches.
-                  : QCoreApplication::translate("CutWarnings", "%1 in").arg(inches, 0, 'f', 2);
+                  : QCoreApplication::translate("CutWarnings", "%1 in")
+                        .arg(QLocale().toString(inches, 'f', 2));
 }
 
 QList<QRectF> CutAreas(const DrawnBoxes& drawn, const CutLimits& limits) {

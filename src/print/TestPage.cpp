@@ -5,6 +5,7 @@
 #include "core/Units.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 
 namespace testpage {
@@ -145,8 +146,8 @@ QString Describe(const PrinterAdjustment& adjustment, bool metric) {
     //: ", landscape pages turned".
     return QCoreApplication::translate("TestPage", "%1 across, %2 down, %3 % wide, %4 % high%5")
         .arg(Length(adjustment.HorizontalOffset, metric), Length(adjustment.VerticalOffset, metric))
-        .arg(adjustment.HorizontalScale, 0, 'f', 2)
-        .arg(adjustment.VerticalScale, 0, 'f', 2)
+        .arg(QLocale().toString(adjustment.HorizontalScale, 'f', 2))
+        .arg(QLocale().toString(adjustment.VerticalScale, 'f', 2))
         .arg(adjustment.TurnLandscape
                  ? QCoreApplication::translate("TestPage", ", landscape pages turned")
                  : QString());

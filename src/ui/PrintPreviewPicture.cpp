@@ -9,6 +9,7 @@
 #include "print/pdf/PicturePrinter.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <cmath>
@@ -223,8 +224,8 @@ QString DescribePreview(const PrintPreview& preview, const PreviewPicture& pictu
             ? QPageSize::name(id).section(QStringLiteral(" / "), 0, 0)
             //: %1 and %2 are the paper's width and height in inches.
             : QCoreApplication::translate("PrintPreviewPicture", "%1 x %2 in paper")
-                  .arg(inches.width(), 0, 'g', 4)
-                  .arg(inches.height(), 0, 'g', 4);
+                  .arg(QLocale().toString(inches.width(), 'g', 4))
+                  .arg(QLocale().toString(inches.height(), 'g', 4));
     // Whole sentences, so that a language can put the words in its own order.
     const bool cut = !picture.Warning.isEmpty();
     if (preview.Envelope && preview.FeedMethod) {

@@ -6,6 +6,7 @@
 #include "QtPrinting.h"
 #include "print/PrintableArea.h"
 #include "print/Printer.h"
+#include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -278,6 +279,10 @@ TEST(CutWarningsTest, DistancesAreInInchesOnInchPaperAndMillimetresOnOther) {
     }
     EXPECT_EQ(cutwarnings::Distance(172.8, false), "0.12 in");
     EXPECT_EQ(cutwarnings::Distance(172.8, true), "3.0 mm");
+    // The number in the user's locale, as the boxes show numbers.
+    const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(cutwarnings::Distance(172.8, false), "0,12 in");
+    EXPECT_EQ(cutwarnings::Distance(172.8, true), "3,0 mm");
 }
 
 struct FitCase {

@@ -1,6 +1,7 @@
 #include "i18n/Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -36,9 +37,16 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Orvanex"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMBO_VERSION));
     QApplication app(argc, argv);
-    if (!language.isEmpty() && Translations::Install(app, QLocale(language)) != language) {
-        std::fprintf(stderr, "no translation for language %s\n", qPrintable(language));
-        return 2;
+    // Numbers as the tests write them, whatever the machine's locale; a test of another
+    // locale sets its own.
+    QLocale::setDefault(QLocale::c());
+    if (!language.isEmpty()) {
+        if (Translations::Install(app, QLocale(language)) != language) {
+            std::fprintf(stderr, "no translation for language %s\n", qPrintable(language));
+            return 2;
+        }
+        // Its numbers too, as a desktop in that language gives them.
+        QLocale::setDefault(QLocale(language));
     }
     QTranslator catalogue;
     if (!catalogueFile.isEmpty()) {
