@@ -2402,7 +2402,7 @@ Druckerjustierung ein. Die Skalen zählen ab der Kante in %1.</translation>
     </message>
     <message>
         <source>New... adds a standard sheet</source>
-        <translation>Neu... fügt einen Standardbogen hinzu</translation>
+        <translation>Neu... für Standardbögen</translation>
     </message>
     <message>
         <source>General</source>

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 
 namespace {
@@ -115,6 +116,33 @@ void CheckGroupBox(const QGroupBox* box, QStringList& faults) {
     const int indent = box->fontMetrics().averageCharWidth();
     NeedsRoom(faults, box, box->title(),
               box->fontMetrics().horizontalAdvance(Drawn(box->title())) + 2 * indent, box->width());
+}
+
+// A hint shown in an empty box: a drop-down with nothing chosen, an edit field with no text.
+void CheckHint(const QWidget* box, QStringList& faults) {
+    QRect room;
+    QString hint;
+    if (const auto* combo = qobject_cast<const QComboBox*>(box)) {
+        if (combo->currentIndex() >= 0 || combo->placeholderText().isEmpty()) {
+            return;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                              QStyle::SC_ComboBoxEditField, combo);
+        hint = combo->placeholderText();
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(box)) {
+        if (!edit->text().isEmpty() || edit->placeholderText().isEmpty()) {
+            return;
+        }
+        // The field's frame and the few pixels Qt keeps free on either side of its text.
+        room = edit->contentsRect().adjusted(4, 0, -4, 0);
+        hint = edit->placeholderText();
+    } else {
+        return;
+    }
+    NeedsRoom(faults, box, hint, box->fontMetrics().horizontalAdvance(hint), room.width());
 }
 
 void CheckTabs(const Tab95Surface* surface, QStringList& faults) {
@@ -289,6 +317,8 @@ QStringList CutTexts(const QWidget& window) {
             CheckGroupBox(box, faults);
         } else if (const auto* surface = qobject_cast<const Tab95Surface*>(widget)) {
             CheckTabs(surface, faults);
+        } else {
+            CheckHint(widget, faults);
         }
     }
     return faults;

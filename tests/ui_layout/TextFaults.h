@@ -5,7 +5,8 @@
 class QWidget;
 
 // Every shown caption of window whose text is wider (or, wrapped, taller) than the room its
-// control gives it, one line each: "cmdPrint: "&Drucken" needs 61 pixels, has 52".
+// control gives it, and every hint of an empty box wider than the box, one line each:
+// "cmdPrint: "&Drucken" needs 61 pixels, has 52".
 QStringList CutTexts(const QWidget& window);
 
 // The access keys that two shown controls of window share, and the menus' entries that share
