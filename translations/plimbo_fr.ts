@@ -145,9 +145,9 @@ else in ~/.local/share/Orvanex/Plimbo and ~/.config/Orvanex/Plimbo.
 </source>
         <extracomment>The --help text. Keep the option names, FILE, NAME, OUT.pdf, the column names a CSV header can use, $APPDATA and the folder names as they are; keep lines under 80 columns.</extracomment>
         <translation>Utilisation&#xa0;: plimbo [--version | --help]
-       plimbo --print-labels FILE [--label-type NAME] [--printer NAME | --pdf OUT.pdf [--force]]
-       plimbo --print-envelopes FILE [--envelope-type NAME] [--printer NAME | --pdf OUT.pdf [--force]]
-       plimbo --import-favorites FILE
+              plimbo --print-labels FILE [--label-type NAME] [--printer NAME | --pdf OUT.pdf [--force]]
+              plimbo --print-envelopes FILE [--envelope-type NAME] [--printer NAME | --pdf OUT.pdf [--force]]
+              plimbo --import-favorites FILE
 Imprime des adresses sur des enveloppes et des planches d&apos;étiquettes d&apos;adresse.
 
   --print-labels FILE     une étiquette par adresse de FILE, à partir de la
