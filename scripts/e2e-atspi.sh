@@ -55,15 +55,8 @@ APP_PID=$!
 "$PYTHON" "$CHECK" "$APP_PID" || fail "the accessibility check failed"
 
 # The check pressed Close through the bus: the program ends and saves the page it chose.
-for _ in $(seq 100); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$APP_PID" 2>/dev/null; then
+session_await_exit ||
   fail "the program did not end after Close was pressed through the accessibility bus"
-fi
-wait "$APP_PID" 2>/dev/null
-APP_PID=""
 tab="$(tr -d '\r' <"$SETTINGS" | sed -n 's/^CurrTab=//p')"
 [ "$tab" = 2 ] || fail "CurrTab saved as '$tab', not 2 (the Labels tab chosen through the bus)"
 echo "PASS"

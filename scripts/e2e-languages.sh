@@ -78,20 +78,14 @@ run_language() {
   session_start_program
   "$PYTHON" "$CHECK" "$APP_PID" "$MAIN" --lang "$lang" --shots "$SHOT_ROOT/$lang" \
     --record "$WORK/$lang.json" "$@" || result=1
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$APP_PID" 2>/dev/null; then
+  if ! session_await_exit; then
     echo "FAIL: $lang: the program did not end after its Close button was pressed"
     kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
     result=1
-  fi
-  wait "$APP_PID"
-  local status=$?
-  APP_PID=""
-  if [ "$result" = 0 ] && [ "$status" != 0 ]; then
-    echo "FAIL: $lang: the program ended with status $status"
+  elif [ "$result" = 0 ] && [ "$APP_STATUS" != 0 ]; then
+    echo "FAIL: $lang: the program ended with status $APP_STATUS"
     result=1
   fi
   echo "   $lang: $((($(date +%s%N) - started) / 1000000)) ms"

@@ -157,6 +157,22 @@ session_start_program() {
   sleep 0.5
 }
 
+# session_await_exit: waits up to ten seconds for the program to end by itself (a Close
+# pressed by the check); true when it did, with APP_PID cleared and its exit status in
+# APP_STATUS. When it did not, it is still running and APP_PID still names it.
+APP_STATUS=""
+session_await_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$APP_PID" 2>/dev/null && return 1
+  APP_STATUS=0
+  wait "$APP_PID" 2>/dev/null || APP_STATUS=$?
+  APP_PID=""
+  return 0
+}
+
 # session_start_weston: a headless Wayland compositor of its own on a socket in the private
 # runtime folder, WAYLAND_DISPLAY set and the program told to speak Wayland.
 WESTON_PID=""
