@@ -1,5 +1,7 @@
 #include "ComboBoxAccessible.h"
 
+#include "OwnInterface.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -243,10 +245,7 @@ namespace ComboBoxAccessible {
 void Adopt(QComboBox* combo) {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(Factory); });
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo);
-    if (made && !dynamic_cast<NamedComboBox*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    OwnInterface::Claim<NamedComboBox>(combo);
     // Once for each list (a lambda cannot be a unique connection).
     static const char* const kConnected = "plimboChoiceSaid";
     if (combo->property(kConnected).toBool()) {

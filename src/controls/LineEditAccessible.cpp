@@ -1,5 +1,7 @@
 #include "LineEditAccessible.h"
 
+#include "OwnInterface.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -169,20 +171,10 @@ void Install() {
     static std::once_flag once;
     std::call_once(once, [] {
         QAccessible::installFactory(Factory);
-        // Qt keeps the first interface made for a control, and makes one as soon as the
-        // control is made while a screen reader runs: those made before are dropped.
         for (QWidget* widget : QApplication::allWidgets()) {
-            auto* edit = qobject_cast<QLineEdit*>(widget);
-            QAccessibleInterface* made =
-                edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
-            if (made && !dynamic_cast<WholeRunLineEdit*>(made)) {
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-            }
+            OwnInterface::Claim<WholeRunLineEdit>(qobject_cast<QLineEdit*>(widget));
         }
     });
 }
 
 } // namespace LineEditAccessible
-
-// Before any window: Qt makes a control's interface as soon as the control is made when a
-// screen reader is running, and keeps the first one made.

@@ -1,5 +1,7 @@
 #include "MenuButton.h"
 
+#include "OwnInterface.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -85,11 +87,7 @@ void Mark(QPushButton* button) {
     }
     button->setProperty(kMarked, true);
     button->installEventFilter(new PressOrigin(button));
-    // Qt keeps the first interface made for a control, which may be its own button's.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
-    if (made && !dynamic_cast<MenuButtonInterface*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    OwnInterface::Claim<MenuButtonInterface>(button);
 }
 
 void SetMenuOpen(QWidget* button, bool open) {

@@ -1,5 +1,7 @@
 #include "RadioChoiceAccessible.h"
 
+#include "OwnInterface.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -89,11 +91,7 @@ void Adopt(QAbstractButton* button, QWidget* caption) {
         return;
     }
     new CaptionLink(button, caption);
-    // Qt keeps the first interface made for a control, which may be its own button's.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
-    if (made && !dynamic_cast<RadioChoice*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    OwnInterface::Claim<RadioChoice>(button);
 }
 
 } // namespace RadioChoiceAccessible

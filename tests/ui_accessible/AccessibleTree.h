@@ -56,7 +56,9 @@ inline QList<AccessibleNode> WalkAccessible(QAccessibleInterface* root) {
     return nodes;
 }
 
+// A screen reader that starts turns Qt's accessibility on (every test starts with it off).
 inline QList<AccessibleNode> WalkAccessible(QWidget* window) {
+    QAccessible::setActive(true);
     return WalkAccessible(QAccessible::queryAccessibleInterface(window));
 }
 

@@ -1,4 +1,5 @@
 #include "AccessibleTree.h"
+#include "InterfaceCount.h"
 #include "MainWindowFixture.h"
 #include "PopupDriver.h"
 #include "controls/Tab95Surface.h"
@@ -137,12 +138,12 @@ TEST_F(MainWindowAccessibleTest, NamesStayWhenTheValuesChange) {
     EXPECT_EQ(printer->text(QAccessible::Value), QStringLiteral("Save as PDF"));
 }
 
+namespace {
+
 // What a screen reader reads beyond the names: the chosen entry as a list's text, a number
 // box's text as one attribute run, the pictures as option buttons labelled by their group's
 // caption, and the buttons that open a menu.
-TEST_F(MainWindowAccessibleTest, ValuesStatesAndCaptionsAScreenReaderReads) {
-    frmMain& w = Open();
-    w.show();
+void ExpectValuesStatesAndCaptions(frmMain& w) {
     const QList<AccessibleNode> nodes = WalkAccessible(&w);
 
     QAccessibleInterface* types = Find(nodes, QAccessible::ComboBox, "Envelope Type");
@@ -197,6 +198,14 @@ TEST_F(MainWindowAccessibleTest, ValuesStatesAndCaptionsAScreenReaderReads) {
         EXPECT_TRUE(button->state().collapsed) << name;
     }
     EXPECT_FALSE(Find(nodes, QAccessible::PushButton, "Return address font")->state().hasPopup);
+}
+
+} // namespace
+
+TEST_F(MainWindowAccessibleTest, ValuesStatesAndCaptionsAScreenReaderReads) {
+    frmMain& w = Open();
+    w.show();
+    ExpectValuesStatesAndCaptions(w);
 }
 
 TEST_F(MainWindowAccessibleTest, TabStripIsAPageTabListOfThePages) {
@@ -272,4 +281,52 @@ TEST_F(MainWindowAccessibleTest, PopupMenusNameTheirEntries) {
         });
         EXPECT_GE(items, 2) << ControlNames(menu);
     }
+}
+
+// Qt makes an accessible interface for every control whose caption, check or name it
+// reports, screen reader or not. With none running, the window makes none beyond those:
+// none to be dropped for one of its own. Once one starts, the window's own come.
+class ScreenReaderLaterTest : public MainWindowFixture {
+protected:
+    // Loads the window: shown, its printer lists filled.
+    frmMain& Load() {
+        frmMain& w = Open();
+        w.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.cboEnvelopePrinter->count() == 2; }));
+        return w;
+    }
+    // Changes what the first changes of a session change.
+    static void Use(frmMain& w) {
+        w.cboEnvelopePrinter->setCurrentIndex(w.cboEnvelopePrinter->findText("Save as PDF"));
+        w.txtNbrPrint->findChild<QLineEdit*>()->setText(QStringLiteral("12"));
+        w.optFace[1]->click();
+        w.optFace[0]->click();
+        QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    frmMain& LoadAndUse() {
+        frmMain& w = Load();
+        Use(w);
+        return w;
+    }
+};
+
+TEST_F(ScreenReaderLaterTest, NoInterfaceIsMadeForNothingWhileNoScreenReaderRuns) {
+    ASSERT_FALSE(QAccessible::isActive());
+    InterfaceCount count;
+    frmMain& w = Load();
+    EXPECT_EQ(count.Dropped(), 0) << "at the load, of " << count.Made() << " made";
+    Use(w);
+    EXPECT_EQ(count.Dropped(), 0) << "at the load and the changes, of " << count.Made() << " made";
+    // The names are set on the controls all the same.
+    EXPECT_EQ(w.cboEnvelopeTypes->accessibleName(), QStringLiteral("Envelope Type"));
+    EXPECT_EQ(w.cmdHelp->accessibleName(), QStringLiteral("Help"));
+    EXPECT_EQ(w.optFace[1]->accessibleName(), QStringLiteral("Face down"));
+}
+
+TEST_F(ScreenReaderLaterTest, AScreenReaderStartedAfterTheLoadReadsItAsBefore) {
+    frmMain& w = LoadAndUse();
+    const QList<AccessibleNode> nodes = WalkAccessible(&w);
+    EXPECT_EQ(Lines(Unnamed(nodes)), "");
+    ExpectValuesStatesAndCaptions(w);
 }
