@@ -42,8 +42,10 @@ std::optional<QStringView> KeyName(QStringView line) {
     return TrimmedBlanks(trimmed.left(equals));
 }
 
+// Names of different lengths never match without regard to case (the comparison folds one
+// UTF-16 unit at a time): the length is checked first, as most names differ in it.
 bool SameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QString OneLine(QString text) {
@@ -57,13 +59,17 @@ QString OneLine(QString text) {
 IniFile::Line IniFile::LineOf(QString text) {
     Line line;
     line.text = std::move(text);
+    const auto keep = [&line](QStringView name) {
+        line.nameStart = name.data() - line.text.constData();
+        line.nameLength = name.size();
+    };
     // A header line is never a key line, whatever it holds after its "]".
     if (const auto section = SectionName(line.text)) {
         line.kind = Line::Kind::Section;
-        line.name = section->toString();
+        keep(*section);
     } else if (const auto key = KeyName(line.text)) {
         line.kind = Line::Kind::Key;
-        line.name = key->toString();
+        keep(*key);
     }
     return line;
 }
@@ -101,7 +107,7 @@ IniFile IniFile::FromText(const QString& text) {
 
 std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const {
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name, section)) {
+        if (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name(), section)) {
             continue;
         }
         Span span;
@@ -121,7 +127,7 @@ std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const 
 
 qsizetype IniFile::FindKey(const Span& span, const QString& key) const {
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
-        if (lines_[i].kind == Line::Kind::Key && SameName(lines_[i].name, key)) {
+        if (lines_[i].kind == Line::Kind::Key && SameName(lines_[i].name(), key)) {
             return i;
         }
     }
@@ -129,16 +135,20 @@ qsizetype IniFile::FindKey(const Span& span, const QString& key) const {
 }
 
 std::optional<QString> IniFile::Value(const QString& section, const QString& key) const {
-    const auto span = FindSection(section);
-    if (!span) {
-        return std::nullopt;
+    // FindSection and FindKey in one pass: a read needs neither the section's end nor its
+    // last key, only the first matching key before the next header.
+    qsizetype i = 0;
+    while (i < lines_.size() &&
+           (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name(), section))) {
+        ++i;
     }
-    const qsizetype line = FindKey(*span, key);
-    if (line < 0) {
-        return std::nullopt;
+    for (++i; i < lines_.size() && lines_[i].kind != Line::Kind::Section; ++i) {
+        if (lines_[i].kind == Line::Kind::Key && SameName(lines_[i].name(), key)) {
+            const QString& text = lines_[i].text;
+            return TrimBlanks(QStringView(text).mid(text.indexOf(QLatin1Char('=')) + 1));
+        }
     }
-    const QString& text = lines_[line].text;
-    return TrimBlanks(QStringView(text).mid(text.indexOf(QLatin1Char('=')) + 1));
+    return std::nullopt;
 }
 
 void IniFile::SetValue(const QString& section, const QString& key, const QString& value) {
@@ -162,6 +172,11 @@ void IniFile::SetValue(const QString& section, const QString& key, const QString
 
 QString IniFile::ToText() const {
     QString text;
+    qsizetype size = 0;
+    for (const Line& line : lines_) {
+        size += line.text.size() + 2;
+    }
+    text.reserve(size);
     for (const Line& line : lines_) {
         text += line.text;
         text += QLatin1String("\r\n");

@@ -45,7 +45,10 @@ private:
         enum class Kind { Other, Section, Key };
         QString text;
         Kind kind = Kind::Other;
-        QString name; // the section's or the key's
+        // The section's or the key's name: where it lies in text (no copy of its own).
+        qsizetype nameStart = 0;
+        qsizetype nameLength = 0;
+        QStringView name() const { return QStringView(text).mid(nameStart, nameLength); }
     };
     static Line LineOf(QString text);
 
