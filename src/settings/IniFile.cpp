@@ -56,22 +56,30 @@ QString OneLine(QString text) {
 
 } // namespace
 
-IniFile::Line IniFile::LineOf(QString text) {
+IniFile::Line IniFile::LineOf(QString storage, qsizetype start, qsizetype length) {
     Line line;
-    line.text = std::move(text);
-    const auto keep = [&line](QStringView name) {
-        line.nameStart = name.data() - line.text.constData();
+    line.storage = std::move(storage);
+    line.start = start;
+    line.length = length;
+    const QStringView text = line.text();
+    const auto keep = [&line, text](QStringView name) {
+        line.nameStart = name.data() - text.data();
         line.nameLength = name.size();
     };
     // A header line is never a key line, whatever it holds after its "]".
-    if (const auto section = SectionName(line.text)) {
+    if (const auto section = SectionName(text)) {
         line.kind = Line::Kind::Section;
         keep(*section);
-    } else if (const auto key = KeyName(line.text)) {
+    } else if (const auto key = KeyName(text)) {
         line.kind = Line::Kind::Key;
         keep(*key);
     }
     return line;
+}
+
+IniFile::Line IniFile::LineOf(QString text) {
+    const qsizetype length = text.size();
+    return LineOf(std::move(text), 0, length);
 }
 
 IniFile IniFile::Load(const QString& path) {
@@ -88,28 +96,47 @@ IniFile IniFile::FromBytes(const QByteArray& bytes) {
 
 IniFile IniFile::FromText(const QString& text) {
     IniFile ini;
-    if (text.isEmpty()) {
-        return ini;
-    }
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty()) {
-        lines.removeLast(); // the end of the last line, not a line of its own
-    }
-    ini.lines_.reserve(lines.size());
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+    // Lines end at LF, a CR before it dropped; an LF at the very end ends the last line and
+    // begins none. Every line shares the text: no copy of its own.
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0) {
+            end = text.size();
         }
-        ini.lines_.append(LineOf(std::move(line)));
+        if (end > start && text.at(end - 1) == QLatin1Char('\r')) {
+            --end;
+        }
+        ini.lines_.append(LineOf(text, start, end - start));
+        start = next;
     }
+    ini.IndexSections();
     return ini;
 }
 
-std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const {
+void IniFile::IndexSections() {
+    sections_.clear();
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name(), section)) {
-            continue;
+        if (lines_[i].kind == Line::Kind::Section) {
+            sections_.append(i);
         }
+    }
+}
+
+qsizetype IniFile::FindHeader(const QString& section) const {
+    const Line* const lines = lines_.constData();
+    for (const qsizetype header : sections_) {
+        if (lines[header].nameLength == section.size() && SameName(lines[header].name(), section)) {
+            return header;
+        }
+    }
+    return -1;
+}
+
+std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const {
+    const qsizetype i = FindHeader(section);
+    if (i >= 0) {
         Span span;
         span.header = i;
         span.afterKeys = i + 1;
@@ -135,17 +162,19 @@ qsizetype IniFile::FindKey(const Span& span, const QString& key) const {
 }
 
 std::optional<QString> IniFile::Value(const QString& section, const QString& key) const {
-    // FindSection and FindKey in one pass: a read needs neither the section's end nor its
-    // last key, only the first matching key before the next header.
-    qsizetype i = 0;
-    while (i < lines_.size() &&
-           (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name(), section))) {
-        ++i;
+    // The header from the index, then the first matching key before the next header: a read
+    // needs neither the section's end nor its last key.
+    const qsizetype header = FindHeader(section);
+    if (header < 0) {
+        return std::nullopt;
     }
-    for (++i; i < lines_.size() && lines_[i].kind != Line::Kind::Section; ++i) {
-        if (lines_[i].kind == Line::Kind::Key && SameName(lines_[i].name(), key)) {
-            const QString& text = lines_[i].text;
-            return TrimBlanks(QStringView(text).mid(text.indexOf(QLatin1Char('=')) + 1));
+    // The length first: computing a name's view costs more than the test, and most differ.
+    const Line* const lines = lines_.constData();
+    for (qsizetype i = header + 1; i < lines_.size() && lines[i].kind != Line::Kind::Section; ++i) {
+        if (lines[i].kind == Line::Kind::Key && lines[i].nameLength == key.size() &&
+            SameName(lines[i].name(), key)) {
+            const QStringView text = lines[i].text();
+            return TrimBlanks(text.mid(text.indexOf(QLatin1Char('=')) + 1));
         }
     }
     return std::nullopt;
@@ -155,30 +184,29 @@ void IniFile::SetValue(const QString& section, const QString& key, const QString
     const QString line = OneLine(key) + QLatin1Char('=') + OneLine(value);
     const auto span = FindSection(section);
     if (!span) {
-        if (!lines_.isEmpty() && !TrimmedBlanks(lines_.last().text).isEmpty()) {
+        if (!lines_.isEmpty() && !TrimmedBlanks(lines_.last().text()).isEmpty()) {
             lines_.append(LineOf(QString()));
         }
         lines_.append(LineOf(QLatin1Char('[') + OneLine(section) + QLatin1Char(']')));
         lines_.append(LineOf(line));
-        return;
-    }
-    const qsizetype existing = FindKey(*span, key);
-    if (existing >= 0) {
+    } else if (const qsizetype existing = FindKey(*span, key); existing >= 0) {
         lines_[existing] = LineOf(line);
     } else {
         lines_.insert(span->afterKeys, LineOf(line));
     }
+    // The lines after the change moved, and a key line may read as a header ("[a]=b").
+    IndexSections();
 }
 
 QString IniFile::ToText() const {
     QString text;
     qsizetype size = 0;
     for (const Line& line : lines_) {
-        size += line.text.size() + 2;
+        size += line.length + 2;
     }
     text.reserve(size);
     for (const Line& line : lines_) {
-        text += line.text;
+        text += line.text();
         text += QLatin1String("\r\n");
     }
     return text;
