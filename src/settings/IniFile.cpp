@@ -16,9 +16,9 @@ bool IsComment(QStringView trimmed) {
     return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
 }
 
-// The name of a "[name]" line, or nothing for any other line.
-std::optional<QStringView> SectionName(QStringView line) {
-    const QStringView trimmed = TrimmedBlanks(line);
+// The name of a "[name]" line (given without the blanks at its ends), or nothing for any
+// other line.
+std::optional<QStringView> SectionName(QStringView trimmed) {
     if (!trimmed.startsWith(QLatin1Char('['))) {
         return std::nullopt;
     }
@@ -29,9 +29,9 @@ std::optional<QStringView> SectionName(QStringView line) {
     return TrimmedBlanks(trimmed.mid(1, close - 1));
 }
 
-// The key of a "key=value" line, or nothing for comments and lines without an equals sign.
-std::optional<QStringView> KeyName(QStringView line) {
-    const QStringView trimmed = TrimmedBlanks(line);
+// The key of a "key=value" line (given without the blanks at its ends), or nothing for
+// comments and lines without an equals sign.
+std::optional<QStringView> KeyName(QStringView trimmed) {
     if (IsComment(trimmed)) {
         return std::nullopt;
     }
@@ -62,15 +62,16 @@ IniFile::Line IniFile::LineOf(QString storage, qsizetype start, qsizetype length
     line.start = start;
     line.length = length;
     const QStringView text = line.text();
+    const QStringView trimmed = TrimmedBlanks(text);
     const auto keep = [&line, text](QStringView name) {
         line.nameStart = name.data() - text.data();
         line.nameLength = name.size();
     };
     // A header line is never a key line, whatever it holds after its "]".
-    if (const auto section = SectionName(text)) {
+    if (const auto section = SectionName(trimmed)) {
         line.kind = Line::Kind::Section;
         keep(*section);
-    } else if (const auto key = KeyName(text)) {
+    } else if (const auto key = KeyName(trimmed)) {
         line.kind = Line::Kind::Key;
         keep(*key);
     }
@@ -98,6 +99,7 @@ IniFile IniFile::FromText(const QString& text) {
     IniFile ini;
     // Lines end at LF, a CR before it dropped; an LF at the very end ends the last line and
     // begins none. Every line shares the text: no copy of its own.
+    ini.lines_.reserve(text.count(QLatin1Char('\n')) + 1);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);

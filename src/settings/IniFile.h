@@ -53,7 +53,9 @@ private:
         qsizetype nameStart = 0;
         qsizetype nameLength = 0;
         QStringView text() const { return QStringView(storage.constData() + start, length); }
-        QStringView name() const { return text().mid(nameStart, nameLength); }
+        QStringView name() const {
+            return QStringView(storage.constData() + start + nameStart, nameLength);
+        }
     };
     static Line LineOf(QString storage, qsizetype start, qsizetype length);
     static Line LineOf(QString text);

@@ -4,6 +4,7 @@
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 namespace basINI {
@@ -14,11 +15,11 @@ const QString kPrefix = QStringLiteral("PrinterAdjustment.");
 
 // "PrinterAdjustment.<queue>.", the start of each of the queue's keys.
 QString KeyStart(const QString& queue) {
-    return kPrefix + AdjustmentKeyName(queue) + u'.';
+    return kPrefix % AdjustmentKeyName(queue) % u'.';
 }
 
 QString KeyOf(const QString& queue, const char* field) {
-    return KeyStart(queue) + QLatin1String(field);
+    return KeyStart(queue) % QLatin1String(field);
 }
 
 double NumberIn(const QString& text, double low, double high, double fallback) {
@@ -44,7 +45,7 @@ PrinterAdjustment ReadPrinterAdjustment(const IniFile& ini, const QString& queue
     // The queue's name is encoded once for its five keys.
     const QString start = KeyStart(queue);
     const auto read = [&](const char* field, double low, double high, double fallback) {
-        return NumberIn(ReadValue(ini, start + QLatin1String(field), {}), low, high, fallback);
+        return NumberIn(ReadValue(ini, start % QLatin1String(field), {}), low, high, fallback);
     };
     adjustment.HorizontalOffset = read("HorizontalOffset", -offset, offset, 0);
     adjustment.VerticalOffset = read("VerticalOffset", -offset, offset, 0);
@@ -53,7 +54,7 @@ PrinterAdjustment ReadPrinterAdjustment(const IniFile& ini, const QString& queue
     adjustment.VerticalScale = read("VerticalScale", PrinterAdjustment::kLowestScale,
                                     PrinterAdjustment::kHighestScale, 100);
     bool ok = false;
-    const bool turn = FlagOf(ReadValue(ini, start + QLatin1String("TurnLandscape"), {}), &ok);
+    const bool turn = FlagOf(ReadValue(ini, start % QLatin1String("TurnLandscape"), {}), &ok);
     adjustment.TurnLandscape = ok && turn;
     return adjustment;
 }
