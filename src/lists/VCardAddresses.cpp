@@ -29,13 +29,19 @@ struct PhysicalLine {
 };
 
 QList<PhysicalLine> SplitPhysical(const QString& text) {
-    static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
     QList<PhysicalLine> lines;
     int number = 0;
-    for (const QString& piece : text.split(kBreak)) {
+    for (const QString& piece : addresslayout::SplitAtBreaks(text)) {
         lines.append({piece, ++number});
     }
     return lines;
+}
+
+// Matches a piece that holds something other than white space. Compiled once: a pattern
+// built at each card cost more than reading the card.
+const QRegularExpression& Visible() {
+    static const QRegularExpression visible(QStringLiteral("\\S"));
+    return visible;
 }
 
 bool IsQuotedPrintable(const QStringList& params) {
@@ -335,9 +341,8 @@ QStringList CardLines(const Card& card, const QString& homeCountry) {
     parts.Name = card.fn;
     parts.Company = card.org;
     parts.Street = Component(adr, 2);
-    parts.Address2 = QStringList{Component(adr, 1), Component(adr, 0)}
-                         .filter(QRegularExpression(QStringLiteral("\\S")))
-                         .join(u'\n');
+    parts.Address2 =
+        QStringList{Component(adr, 1), Component(adr, 0)}.filter(Visible()).join(u'\n');
     parts.City = Component(adr, 3);
     parts.State = Component(adr, 4);
     parts.Zip = Component(adr, 5);
@@ -425,7 +430,7 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
             card->suffix = Component(n, 4);
             card->n = QStringList{card->prefix, Component(n, 1), Component(n, 2), Component(n, 0),
                                   card->suffix}
-                          .filter(QRegularExpression(QStringLiteral("\\S")))
+                          .filter(Visible())
                           .join(u' ');
         } else if (content.name == QLatin1String("ORG")) {
             card->org = Component(Components(content, encoding), 0);
