@@ -17,8 +17,15 @@ namespace {
 // A header name with only its letters and digits, in lower case, accents dropped and "ß"
 // as "ss": "Zip/Postal Code", "zip postal code" and "Código postal" / "codigo postal" match.
 QString Key(const QString& header) {
+    // ASCII is its own decomposition: only other text is normalized (a copy each time).
+    bool ascii = true;
+    for (const QChar c : header) {
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    const QString letters = ascii ? header : header.normalized(QString::NormalizationForm_KD);
     QString key;
-    for (const QChar c : header.normalized(QString::NormalizationForm_KD)) {
+    key.reserve(letters.size());
+    for (const QChar c : letters) {
         if (c == u'ß') {
             key.append(QStringLiteral("ss"));
         } else if (c.isLetterOrNumber()) {
@@ -220,6 +227,25 @@ const NameColumnNames& NameNames() {
     return names;
 }
 
+// For each address set, the names of its column holding the whole address ("Address 1 -
+// Formatted") and of its "X Address" column. Built once, as the other tables.
+struct SetWholeNames {
+    QStringList formatted;
+    QStringList address;
+};
+
+const QList<SetWholeNames>& SetWholeAddressNames() {
+    static const QList<SetWholeNames> names = [] {
+        QList<SetWholeNames> built;
+        for (const QString& prefix : SetPrefixes()) {
+            built.append(
+                {{prefix + "formatted", prefix + "formattedaddress"}, {prefix + "address"}});
+        }
+        return built;
+    }();
+    return names;
+}
+
 Columns MapColumns(const QStringList& header) {
     QHash<QString, qsizetype> keys;
     for (qsizetype i = 0; i < header.size(); ++i) {
@@ -258,12 +284,12 @@ Columns MapColumns(const QStringList& header) {
         }
     }
     for (qsizetype set = 1; set < SetPrefixes().size(); ++set) {
-        const QString& prefix = SetPrefixes().at(set);
+        const SetWholeNames& names = SetWholeAddressNames().at(set);
         AddressSet& found = columns.sets[set];
-        found.formatted = Find(keys, {prefix + "formatted", prefix + "formattedaddress"});
+        found.formatted = Find(keys, names.formatted);
         if (!found.columns[kStreet] && !found.formatted) {
             // Thunderbird's "Home Address" is the street; elsewhere "X Address" holds it all.
-            found.columns[kStreet] = Find(keys, {prefix + "address"});
+            found.columns[kStreet] = Find(keys, names.address);
         }
     }
     // A plain "Address": the street when the file has a city or a ZIP beside it, else the
@@ -403,6 +429,9 @@ QStringList RowLines(const Columns& columns, const csv::Record& record,
         }
     }
     for (const AddressSet& set : columns.sets) {
+        if (!set.any()) {
+            continue; // no column of it in the file: nothing to read (and nothing to build)
+        }
         AddressParts parts = PartsOf(set, record);
         if (addresslayout::HasPostalPart(parts)) {
             parts.Name = name;
