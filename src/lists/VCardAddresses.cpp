@@ -89,26 +89,34 @@ QList<ContentLine> ContentLines(const QString& text) {
     int currentLine = 0;
     bool softBreak = false;
     bool quotedPrintable = false; // of the current content line, read once from its head
+    // The current line as parsed when it began, kept while nothing is added to it: most
+    // lines are not folded, and are then parsed once, not twice.
+    std::optional<ContentLine> unfolded;
     const auto flush = [&] {
         if (!current.trimmed().isEmpty()) {
-            lines.append(ParseContentLine(current, currentLine));
+            lines.append(unfolded ? *unfolded : ParseContentLine(current, currentLine));
         }
         current.clear();
+        unfolded.reset();
     };
     for (const PhysicalLine& physical : SplitPhysical(text)) {
         const QString& piece = physical.text;
         if (softBreak) {
             current.chop(1); // the "=" of the soft break
             current += piece;
+            unfolded.reset();
         } else if (!piece.isEmpty() && (piece.at(0) == u' ' || piece.at(0) == u'\t') &&
                    currentLine != 0) {
             current += piece.mid(1);
+            unfolded.reset();
         } else {
             flush();
             current = piece;
             currentLine = physical.line;
-            quotedPrintable =
-                current.indexOf(u':') > 0 && IsQuotedPrintable(ParseContentLine(current, 0).params);
+            if (current.indexOf(u':') > 0) {
+                unfolded = ParseContentLine(current, currentLine);
+            }
+            quotedPrintable = unfolded && IsQuotedPrintable(unfolded->params);
         }
         softBreak = quotedPrintable && current.endsWith(u'=');
     }
