@@ -14,10 +14,32 @@ void AppendLines(QStringList& lines, const QString& text) {
 
 } // namespace
 
+QStringList SplitAtBreaks(const QString& text) {
+    if (!QStringView(text).isValidUtf16()) {
+        // The pattern matches nothing in text that is not valid UTF-16: kept as it was.
+        static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
+        return text.split(kBreak);
+    }
+    // A scan, not the pattern: a regular expression costs allocations at every match.
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            pieces.append(text.sliced(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    pieces.append(text.sliced(start));
+    return pieces;
+}
+
 QStringList TextLines(const QString& text) {
-    static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines;
-    for (const QString& line : text.split(kBreak)) {
+    for (const QString& line : SplitAtBreaks(text)) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty()) {
             lines.append(trimmed);

@@ -35,6 +35,10 @@ QString WithPrefixAndSuffix(const QString& name, const QString& prefix, const QS
 // line, a city or a ZIP. A name or a country alone is no address.
 bool HasPostalPart(const AddressParts& parts);
 
+// The text's pieces between line breaks (CR LF, LF or CR), as they are, empty ones kept:
+// what splitting at the pattern "\r\n|\n|\r" gives.
+QStringList SplitAtBreaks(const QString& text);
+
 // A whole address typed as text (one field, one block): its lines trimmed, empty lines
 // dropped. Line breaks may be CR LF, LF or CR.
 QStringList TextLines(const QString& text);

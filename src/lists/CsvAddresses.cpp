@@ -17,8 +17,15 @@ namespace {
 // A header name with only its letters and digits, in lower case, accents dropped and "ß"
 // as "ss": "Zip/Postal Code", "zip postal code" and "Código postal" / "codigo postal" match.
 QString Key(const QString& header) {
+    // ASCII is its own decomposition: only other text is normalized (a copy each time).
+    bool ascii = true;
+    for (const QChar c : header) {
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    const QString letters = ascii ? header : header.normalized(QString::NormalizationForm_KD);
     QString key;
-    for (const QChar c : header.normalized(QString::NormalizationForm_KD)) {
+    key.reserve(letters.size());
+    for (const QChar c : letters) {
         if (c == u'ß') {
             key.append(QStringLiteral("ss"));
         } else if (c.isLetterOrNumber()) {
@@ -152,16 +159,6 @@ struct Columns {
     QList<AddressSet> sets;
 };
 
-std::optional<qsizetype> Find(const QHash<QString, qsizetype>& keys, const QStringList& names) {
-    for (const QString& name : names) {
-        const auto it = keys.constFind(name);
-        if (it != keys.constEnd()) {
-            return it.value();
-        }
-    }
-    return std::nullopt;
-}
-
 // Where a column name belongs in the address sets: set, part, and its rank among the
 // part's names (a lower rank wins when a file has two). Built once: a header is mapped
 // with one look-up per column.
@@ -220,6 +217,94 @@ const NameColumnNames& NameNames() {
     return names;
 }
 
+// For each address set, the names of its column holding the whole address ("Address 1 -
+// Formatted") and of its "X Address" column. Built once, as the other tables.
+struct SetWholeNames {
+    QStringList formatted;
+    QStringList address;
+};
+
+const QList<SetWholeNames>& SetWholeAddressNames() {
+    static const QList<SetWholeNames> names = [] {
+        QList<SetWholeNames> built;
+        for (const QString& prefix : SetPrefixes()) {
+            built.append(
+                {{prefix + "formatted", prefix + "formattedaddress"}, {prefix + "address"}});
+        }
+        return built;
+    }();
+    return names;
+}
+
+// The lists of names that each pick one column, the first name found winning: the person
+// and company columns, the plain "Address", and each address set's whole-address and "X
+// Address" columns.
+enum NameList { kName, kFirst, kMiddle, kLast, kDisplay, kCompany, kPrefix, kSuffix, kWhole };
+
+qsizetype FormattedList(qsizetype set) {
+    return kWhole + 1 + set;
+}
+
+qsizetype SetAddressList(qsizetype set) {
+    return kWhole + 1 + SetPrefixes().size() + set;
+}
+
+const QList<QStringList>& NameLists() {
+    static const QList<QStringList> lists = [] {
+        const NameColumnNames& names = NameNames();
+        QList<QStringList> built = {names.name,   names.first,   names.middle,
+                                    names.last,   names.display, names.company,
+                                    names.prefix, names.suffix,  WholeAddressNames()};
+        for (const SetWholeNames& set : SetWholeAddressNames()) {
+            built.append(set.formatted);
+        }
+        for (const SetWholeNames& set : SetWholeAddressNames()) {
+            built.append(set.address);
+        }
+        return built;
+    }();
+    return lists;
+}
+
+// Each name of NameLists: the lists it is in and its rank there. Built once: a header is
+// looked up once a column, not once a known name.
+struct NameSlot {
+    qsizetype list = 0;
+    qsizetype rank = 0;
+};
+
+const QHash<QString, QList<NameSlot>>& NameIndex() {
+    static const QHash<QString, QList<NameSlot>> index = [] {
+        QHash<QString, QList<NameSlot>> built;
+        for (qsizetype list = 0; list < NameLists().size(); ++list) {
+            for (qsizetype rank = 0; rank < NameLists().at(list).size(); ++rank) {
+                built[NameLists().at(list).at(rank)].append({list, rank});
+            }
+        }
+        return built;
+    }();
+    return index;
+}
+
+// For each of NameLists, the column of its first name among the keys, if any.
+QList<std::optional<qsizetype>> FindNamed(const QHash<QString, qsizetype>& keys) {
+    QList<std::optional<qsizetype>> found(NameLists().size());
+    QList<qsizetype> ranks(NameLists().size(), std::numeric_limits<qsizetype>::max());
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+        const auto slots = NameIndex().constFind(it.key());
+        if (slots == NameIndex().constEnd()) {
+            continue;
+        }
+        for (const NameSlot& slot : *slots) {
+            if (slot.rank < ranks[slot.list]) {
+                ranks[slot.list] = slot.rank;
+                found[slot.list] = it.value();
+            }
+        }
+    }
+    return found;
+}
+
 Columns MapColumns(const QStringList& header) {
     QHash<QString, qsizetype> keys;
     for (qsizetype i = 0; i < header.size(); ++i) {
@@ -228,20 +313,20 @@ Columns MapColumns(const QStringList& header) {
             keys.insert(key, i);
         }
     }
-    const NameColumnNames& names = NameNames();
+    const QList<std::optional<qsizetype>> named = FindNamed(keys);
     Columns columns;
-    columns.name = Find(keys, names.name);
-    columns.first = Find(keys, names.first);
-    columns.middle = Find(keys, names.middle);
-    columns.last = Find(keys, names.last);
+    columns.name = named[kName];
+    columns.first = named[kFirst];
+    columns.middle = named[kMiddle];
+    columns.last = named[kLast];
     if (columns.name && columns.first && !columns.last) {
         // "Vorname" beside "Name": the name is the family name.
         std::swap(columns.name, columns.last);
     }
-    columns.display = Find(keys, names.display);
-    columns.company = Find(keys, names.company);
-    columns.prefix = Find(keys, names.prefix);
-    columns.suffix = Find(keys, names.suffix);
+    columns.display = named[kDisplay];
+    columns.company = named[kCompany];
+    columns.prefix = named[kPrefix];
+    columns.suffix = named[kSuffix];
 
     columns.sets = QList<AddressSet>(SetPrefixes().size());
     QList<std::array<int, kPartCount>> ranks(SetPrefixes().size());
@@ -258,17 +343,16 @@ Columns MapColumns(const QStringList& header) {
         }
     }
     for (qsizetype set = 1; set < SetPrefixes().size(); ++set) {
-        const QString& prefix = SetPrefixes().at(set);
         AddressSet& found = columns.sets[set];
-        found.formatted = Find(keys, {prefix + "formatted", prefix + "formattedaddress"});
+        found.formatted = named[FormattedList(set)];
         if (!found.columns[kStreet] && !found.formatted) {
             // Thunderbird's "Home Address" is the street; elsewhere "X Address" holds it all.
-            found.columns[kStreet] = Find(keys, {prefix + "address"});
+            found.columns[kStreet] = named[SetAddressList(set)];
         }
     }
     // A plain "Address": the street when the file has a city or a ZIP beside it, else the
     // whole address.
-    const std::optional<qsizetype> address = Find(keys, WholeAddressNames());
+    const std::optional<qsizetype> address = named[kWhole];
     AddressSet& plain = columns.sets.first();
     const bool townOrCode = plain.columns[kCity] || plain.columns[kZip] || plain.columns[kCityZip];
     if (address) {
@@ -403,6 +487,9 @@ QStringList RowLines(const Columns& columns, const csv::Record& record,
         }
     }
     for (const AddressSet& set : columns.sets) {
+        if (!set.any()) {
+            continue; // no column of it in the file: nothing to read (and nothing to build)
+        }
         AddressParts parts = PartsOf(set, record);
         if (addresslayout::HasPostalPart(parts)) {
             parts.Name = name;

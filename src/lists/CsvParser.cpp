@@ -32,7 +32,22 @@ QChar DetectSeparator(const QString& text) {
 QList<Record> Parse(const QString& text, QChar separator) {
     QList<Record> records;
     Record record;
+    // A field without quotes is taken from the text in one piece (from plainStart); one
+    // with quotes is built in `field` character by character.
     QString field;
+    bool plain = true;
+    qsizetype plainStart = 0;
+    const auto takeField = [&](qsizetype end) {
+        if (plain) {
+            record.fields.append(end > plainStart ? text.sliced(plainStart, end - plainStart)
+                                                  : QString());
+        } else {
+            record.fields.append(field);
+            field.clear();
+        }
+        plain = true;
+        plainStart = end + 1;
+    };
     int line = 1;
     record.line = 1;
     bool quoted = false;
@@ -59,26 +74,31 @@ QList<Record> Parse(const QString& text, QChar separator) {
         }
         if (c == u'"') {
             // A quote opens a quoted part anywhere in a field; exports put it at the start.
+            if (plain) {
+                field = i > plainStart ? text.sliced(plainStart, i - plainStart) : QString();
+                plain = false;
+            }
             quoted = true;
             quoteLine = line;
             recordOpen = true;
         } else if (c == separator) {
-            record.fields.append(field);
-            field.clear();
+            takeField(i);
             recordOpen = true;
         } else if (c == u'\r' || c == u'\n') {
+            takeField(i);
             if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
                 ++i;
+                plainStart = i + 1;
             }
-            record.fields.append(field);
-            field.clear();
             records.append(record);
             record = Record{};
             ++line;
             record.line = line;
             recordOpen = false;
         } else {
-            field.append(c);
+            if (!plain) {
+                field.append(c);
+            }
             recordOpen = true;
         }
     }
@@ -87,7 +107,7 @@ QList<Record> Parse(const QString& text, QChar separator) {
             quoteLine, QCoreApplication::translate("AddressList", "a quoted field is not closed")};
     }
     if (recordOpen) {
-        record.fields.append(field);
+        takeField(n);
         records.append(record);
     }
     return records;

@@ -2,12 +2,9 @@
 
 #include "AddressLayout.h"
 
-#include <QRegularExpression>
-
 namespace plaintextaddresses {
 
 AddressList Read(const QString& text) {
-    static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
     AddressList list;
     QStringList block;
     int blockStart = 0;
@@ -19,7 +16,7 @@ AddressList Read(const QString& text) {
         }
     };
     int number = 0;
-    for (const QString& line : text.split(kBreak)) {
+    for (const QString& line : addresslayout::SplitAtBreaks(text)) {
         ++number;
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty()) {

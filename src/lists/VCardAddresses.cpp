@@ -29,13 +29,19 @@ struct PhysicalLine {
 };
 
 QList<PhysicalLine> SplitPhysical(const QString& text) {
-    static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
     QList<PhysicalLine> lines;
     int number = 0;
-    for (const QString& piece : text.split(kBreak)) {
+    for (const QString& piece : addresslayout::SplitAtBreaks(text)) {
         lines.append({piece, ++number});
     }
     return lines;
+}
+
+// Matches a piece that holds something other than white space. Compiled once: a pattern
+// built at each card cost more than reading the card.
+const QRegularExpression& Visible() {
+    static const QRegularExpression visible(QStringLiteral("\\S"));
+    return visible;
 }
 
 bool IsQuotedPrintable(const QStringList& params) {
@@ -83,26 +89,34 @@ QList<ContentLine> ContentLines(const QString& text) {
     int currentLine = 0;
     bool softBreak = false;
     bool quotedPrintable = false; // of the current content line, read once from its head
+    // The current line as parsed when it began, kept while nothing is added to it: most
+    // lines are not folded, and are then parsed once, not twice.
+    std::optional<ContentLine> unfolded;
     const auto flush = [&] {
         if (!current.trimmed().isEmpty()) {
-            lines.append(ParseContentLine(current, currentLine));
+            lines.append(unfolded ? *unfolded : ParseContentLine(current, currentLine));
         }
         current.clear();
+        unfolded.reset();
     };
     for (const PhysicalLine& physical : SplitPhysical(text)) {
         const QString& piece = physical.text;
         if (softBreak) {
             current.chop(1); // the "=" of the soft break
             current += piece;
+            unfolded.reset();
         } else if (!piece.isEmpty() && (piece.at(0) == u' ' || piece.at(0) == u'\t') &&
                    currentLine != 0) {
             current += piece.mid(1);
+            unfolded.reset();
         } else {
             flush();
             current = piece;
             currentLine = physical.line;
-            quotedPrintable =
-                current.indexOf(u':') > 0 && IsQuotedPrintable(ParseContentLine(current, 0).params);
+            if (current.indexOf(u':') > 0) {
+                unfolded = ParseContentLine(current, currentLine);
+            }
+            quotedPrintable = unfolded && IsQuotedPrintable(unfolded->params);
         }
         softBreak = quotedPrintable && current.endsWith(u'=');
     }
@@ -335,9 +349,8 @@ QStringList CardLines(const Card& card, const QString& homeCountry) {
     parts.Name = card.fn;
     parts.Company = card.org;
     parts.Street = Component(adr, 2);
-    parts.Address2 = QStringList{Component(adr, 1), Component(adr, 0)}
-                         .filter(QRegularExpression(QStringLiteral("\\S")))
-                         .join(u'\n');
+    parts.Address2 =
+        QStringList{Component(adr, 1), Component(adr, 0)}.filter(Visible()).join(u'\n');
     parts.City = Component(adr, 3);
     parts.State = Component(adr, 4);
     parts.Zip = Component(adr, 5);
@@ -425,7 +438,7 @@ AddressList Read(const QString& text, listtext::Encoding encoding, const QString
             card->suffix = Component(n, 4);
             card->n = QStringList{card->prefix, Component(n, 1), Component(n, 2), Component(n, 0),
                                   card->suffix}
-                          .filter(QRegularExpression(QStringLiteral("\\S")))
+                          .filter(Visible())
                           .join(u' ');
         } else if (content.name == QLatin1String("ORG")) {
             card->org = Component(Components(content, encoding), 0);

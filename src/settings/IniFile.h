@@ -43,10 +43,21 @@ private:
     // A line and what it is, worked out once when it is read or set.
     struct Line {
         enum class Kind { Other, Section, Key };
-        QString text;
+        // The line is storage's characters from start: the whole text it was read from,
+        // shared by every line of it, or a line of its own when set.
+        QString storage;
+        qsizetype start = 0;
+        qsizetype length = 0;
         Kind kind = Kind::Other;
-        QString name; // the section's or the key's
+        // The section's or the key's name: where it lies in the line.
+        qsizetype nameStart = 0;
+        qsizetype nameLength = 0;
+        QStringView text() const { return QStringView(storage.constData() + start, length); }
+        QStringView name() const {
+            return QStringView(storage.constData() + start + nameStart, nameLength);
+        }
     };
+    static Line LineOf(QString storage, qsizetype start, qsizetype length);
     static Line LineOf(QString text);
 
     struct Span {
@@ -55,8 +66,14 @@ private:
         qsizetype afterKeys = -1; // one past the section's last key line
     };
 
+    // The first header of that name, or -1.
+    qsizetype FindHeader(const QString& section) const;
     std::optional<Span> FindSection(const QString& section) const;
+    void IndexSections();
     qsizetype FindKey(const Span& span, const QString& key) const;
 
     QList<Line> lines_;
+    // The header lines' indexes in lines_, in order: a read looks only at these to find its
+    // section, not at every line.
+    QList<qsizetype> sections_;
 };

@@ -4,6 +4,7 @@
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 namespace basINI {
@@ -12,8 +13,13 @@ namespace {
 
 const QString kPrefix = QStringLiteral("PrinterAdjustment.");
 
+// "PrinterAdjustment.<queue>.", the start of each of the queue's keys.
+QString KeyStart(const QString& queue) {
+    return kPrefix % AdjustmentKeyName(queue) % u'.';
+}
+
 QString KeyOf(const QString& queue, const char* field) {
-    return kPrefix + AdjustmentKeyName(queue) + u'.' + QLatin1String(field);
+    return KeyStart(queue) % QLatin1String(field);
 }
 
 double NumberIn(const QString& text, double low, double high, double fallback) {
@@ -36,8 +42,10 @@ PrinterAdjustment ReadPrinterAdjustment(const QString& queue) {
 PrinterAdjustment ReadPrinterAdjustment(const IniFile& ini, const QString& queue) {
     PrinterAdjustment adjustment;
     const double offset = PrinterAdjustment::kLargestOffsetInches;
+    // The queue's name is encoded once for its five keys.
+    const QString start = KeyStart(queue);
     const auto read = [&](const char* field, double low, double high, double fallback) {
-        return NumberIn(ReadValue(ini, KeyOf(queue, field), {}), low, high, fallback);
+        return NumberIn(ReadValue(ini, start % QLatin1String(field), {}), low, high, fallback);
     };
     adjustment.HorizontalOffset = read("HorizontalOffset", -offset, offset, 0);
     adjustment.VerticalOffset = read("VerticalOffset", -offset, offset, 0);
@@ -46,7 +54,7 @@ PrinterAdjustment ReadPrinterAdjustment(const IniFile& ini, const QString& queue
     adjustment.VerticalScale = read("VerticalScale", PrinterAdjustment::kLowestScale,
                                     PrinterAdjustment::kHighestScale, 100);
     bool ok = false;
-    const bool turn = FlagOf(ReadValue(ini, KeyOf(queue, "TurnLandscape"), {}), &ok);
+    const bool turn = FlagOf(ReadValue(ini, start % QLatin1String("TurnLandscape"), {}), &ok);
     adjustment.TurnLandscape = ok && turn;
     return adjustment;
 }

@@ -27,7 +27,8 @@ QString FileOrSettingsFile(const QString& file) {
 // A value as the settings file gives it back: trimmed, at most kMaxValueLength characters
 // (never half of a surrogate pair), trimmed again where the cut left spaces.
 QString AsRead(const QString& text) {
-    QString value = TrimBlanks(text);
+    // Shared, not copied, when there is nothing to trim (the usual case).
+    QString value = TrimmedBlanks(text).size() == text.size() ? text : TrimBlanks(text);
     if (value.size() > kMaxValueLength) {
         value.truncate(kMaxValueLength);
         if (value.back().isHighSurrogate()) {

@@ -9,10 +9,13 @@ namespace basINI {
 namespace {
 
 // Decimal numbers as the file holds them, whatever the user's own locale: no group
-// separators, a point before the fraction.
-QLocale FileLocale() {
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+// separators, a point before the fraction. Made once: every number read or written uses it.
+const QLocale& FileLocale() {
+    static const QLocale locale = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        return c;
+    }();
     return locale;
 }
 

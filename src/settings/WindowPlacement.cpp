@@ -4,6 +4,7 @@
 #include "SettingsFile.h"
 #include "ValueForms.h"
 
+#include <QStringBuilder>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +13,7 @@ namespace basINI {
 namespace {
 
 QString KeyOf(const PlacedWindow& window, const char* suffix) {
-    return window.Name() + QLatin1String(suffix);
+    return window.Name() % QLatin1String(suffix);
 }
 
 // An edge in twips, held in single precision as the file's readers always held it; 0 when
