@@ -2,7 +2,6 @@
 
 #include "CountryFormats.h"
 
-#include <QRegularExpression>
 
 namespace addresslayout {
 
@@ -15,12 +14,9 @@ void AppendLines(QStringList& lines, const QString& text) {
 } // namespace
 
 QStringList SplitAtBreaks(const QString& text) {
-    if (!QStringView(text).isValidUtf16()) {
-        // The pattern matches nothing in text that is not valid UTF-16: kept as it was.
-        static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
-        return text.split(kBreak);
-    }
-    // A scan, not the pattern: a regular expression costs allocations at every match.
+    // A scan, not a regular expression: a pattern costs allocations at every match, and it
+    // matches nothing at all in text that is not valid UTF-16 (a lone surrogate from a file),
+    // which left its line breaks inside the lines.
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

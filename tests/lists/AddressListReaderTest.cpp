@@ -176,4 +176,31 @@ TEST(AddressListReader, Windows1252BytesAreReadAsThatCodePage) {
               QStringList{Address({"Zoë", "Cafétown"})});
 }
 
+// Inputs that once gave an address a control character (found by fuzzing): every line of
+// every address holds none, whatever the bytes decode to.
+TEST(AddressListReader, NoAddressLineHoldsAControlCharacter) {
+    for (const char* file : {"binary-looking-text.txt", "utf32-mark-cards.vcf"}) {
+        SCOPED_TRACE(file);
+        QFile input(Fixture(file));
+        ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+        const QByteArray bytes = input.readAll();
+        AddressList list;
+        try {
+            list = addresslist::ReadBytes(bytes, QString::fromLatin1(file));
+        } catch (const AddressListError&) {
+            continue; // refused whole: nothing reaches a label
+        }
+        for (const QString& address : list.addresses) {
+            for (const QString& line : address.split(QStringLiteral("\r\n"))) {
+                for (const QChar ch : line) {
+                    EXPECT_TRUE(ch.unicode() >= 0x20 &&
+                                (ch.unicode() < 0x7F || ch.unicode() > 0x9F))
+                        << QString::number(ch.unicode(), 16).toStdString() << " in "
+                        << line.toStdString();
+                }
+            }
+        }
+    }
+}
+
 } // namespace
