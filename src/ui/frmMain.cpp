@@ -78,7 +78,6 @@ frmMain::frmMain(const MainServices& services, QWidget* parent)
       favorites_(
           std::make_unique<basFavorites>(services.paths.FavoritesDataFile, services.prompts)) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QApplication::windowIcon());
     // A small sans-serif face; it maps to the sans twin of Arial here.
     PrinterFonts::InstallSubstitutions();
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
