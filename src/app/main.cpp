@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -121,7 +122,6 @@ int main(int argc, char* argv[]) {
     SetApplicationNames();
     QApplication app(argc, argv);
     Translations::Install(app);
-    QApplication::setWindowIcon(WindowIcon());
 
     // A second window on the same data folder would write over the first one's files.
     SingleInstance instance(SingleInstance::SocketPathFor(
@@ -166,6 +166,8 @@ int main(int argc, char* argv[]) {
     if (!program) {
         return 1;
     }
+    // Read once the window is up: seven PNGs are milliseconds the window need not wait for.
+    QTimer::singleShot(0, program->window.get(), [] { QApplication::setWindowIcon(WindowIcon()); });
     QObject::connect(&instance, &SingleInstance::RaiseRequested, program->window.get(),
                      [window = program->window.get()] {
                          window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

@@ -1,5 +1,7 @@
 #include "CanberraSoundPlayer.h"
 
+#include "SharedLibrary.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -7,7 +9,33 @@
 #include <algorithm>
 #include <canberra.h>
 
+// libcanberra, loaded at the first sound rather than at start (it pulls in the sound
+// libraries); null when it cannot be loaded, and then nothing plays.
+struct CanberraFunctions {
+    decltype(&::ca_context_create) create = nullptr;
+    decltype(&::ca_context_change_props) changeProps = nullptr;
+    decltype(&::ca_context_play) play = nullptr;
+    decltype(&::ca_context_playing) playing = nullptr;
+    decltype(&::ca_context_destroy) destroy = nullptr;
+};
+
 namespace {
+
+const CanberraFunctions* LoadCanberra() {
+    static const CanberraFunctions* const functions = []() -> const CanberraFunctions* {
+        // Kept loaded to the program's end: a sound plays on the library's own thread.
+        static QLibrary library(QStringLiteral("canberra"), 0);
+        static CanberraFunctions loaded;
+        const bool complete =
+            library.load() && sharedlibrary::Resolve(library, "ca_context_create", loaded.create) &&
+            sharedlibrary::Resolve(library, "ca_context_change_props", loaded.changeProps) &&
+            sharedlibrary::Resolve(library, "ca_context_play", loaded.play) &&
+            sharedlibrary::Resolve(library, "ca_context_playing", loaded.playing) &&
+            sharedlibrary::Resolve(library, "ca_context_destroy", loaded.destroy);
+        return complete ? &loaded : nullptr;
+    }();
+    return functions;
+}
 
 struct AliasEvent {
     const char* alias;
@@ -35,11 +63,11 @@ CanberraSoundPlayer::~CanberraSoundPlayer() {
     const QDeadlineTimer deadline(2000);
     while (!deadline.hasExpired() && std::any_of(played_.begin(), played_.end(), [this](auto id) {
         int playing = 0;
-        return ca_context_playing(context_, id, &playing) == CA_SUCCESS && playing;
+        return canberra_->playing(context_, id, &playing) == CA_SUCCESS && playing;
     })) {
         QThread::msleep(5);
     }
-    ca_context_destroy(context_);
+    canberra_->destroy(context_);
 }
 
 QString CanberraSoundPlayer::EventForAlias(const QString& alias) {
@@ -53,13 +81,14 @@ QString CanberraSoundPlayer::EventForAlias(const QString& alias) {
 
 ca_context* CanberraSoundPlayer::Context() {
     if (!context_ && !contextFailed_) {
-        if (ca_context_create(&context_) != CA_SUCCESS) {
+        canberra_ = LoadCanberra();
+        if (!canberra_ || canberra_->create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             contextFailed_ = true;
             return nullptr;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Plimbo",
-                                CA_PROP_APPLICATION_ID, "org.orvanex.Plimbo", nullptr);
+        canberra_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Plimbo", CA_PROP_APPLICATION_ID,
+                               "org.orvanex.Plimbo", nullptr);
     }
     return context_;
 }
@@ -75,7 +104,7 @@ bool CanberraSoundPlayer::PlaySystem(const QString& alias) {
     const QByteArray description =
         QCoreApplication::translate("PrintedSound", "Printed", "a job went to the printer")
             .toUtf8();
-    if (ca_context_play(context, id, CA_PROP_EVENT_ID, event.toUtf8().constData(),
+    if (canberra_->play(context, id, CA_PROP_EVENT_ID, event.toUtf8().constData(),
                         CA_PROP_EVENT_DESCRIPTION, description.constData(),
                         nullptr) != CA_SUCCESS) {
         return false;
@@ -94,7 +123,7 @@ bool CanberraSoundPlayer::PlayFile(const QString& path) {
         return false;
     }
     const std::uint32_t id = std::uint32_t(played_.size()) + 1;
-    if (ca_context_play(context, id, CA_PROP_MEDIA_FILENAME, path.toUtf8().constData(),
+    if (canberra_->play(context, id, CA_PROP_MEDIA_FILENAME, path.toUtf8().constData(),
                         CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) != CA_SUCCESS) {
         return false;
     }

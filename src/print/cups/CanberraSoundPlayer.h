@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct ca_context;
+struct CanberraFunctions;
 
 // Plays freedesktop theme sounds and sound files through libcanberra. The Windows event
 // aliases map to theme events ("SystemAsterisk" is "dialog-information"). Playing is
@@ -28,6 +29,7 @@ private:
     // The context lives as long as the player, so a sound plays to its end.
     ca_context* Context();
 
+    const CanberraFunctions* canberra_ = nullptr;
     ca_context* context_ = nullptr;
     bool contextFailed_ = false;
     // The ids of the sounds this player started, to wait for at its end.

@@ -20,17 +20,24 @@ int GiveUp(http_t*, void*) {
 
 } // namespace
 
-CupsConnection::CupsConnection() : server_(QString::fromUtf8(cupsServer())) {
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                         /*blocking=*/1, kConnectTimeoutMs, nullptr);
+CupsConnection::CupsConnection() : cups_(cupslib::Get()) {
+    if (!cups_) {
+        // Without libcups there is no server to reach; name the one it would have tried.
+        server_ = qEnvironmentVariable("CUPS_SERVER", QStringLiteral("localhost"));
+        return;
+    }
+    server_ = QString::fromUtf8(cups_->cupsServer());
+    http_ =
+        cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr, AF_UNSPEC,
+                            cups_->cupsEncryption(), /*blocking=*/1, kConnectTimeoutMs, nullptr);
     if (http_) {
-        httpSetTimeout(http_, kRequestTimeoutSeconds, GiveUp, nullptr);
+        cups_->httpSetTimeout(http_, kRequestTimeoutSeconds, GiveUp, nullptr);
     }
 }
 
 CupsConnection::~CupsConnection() {
     if (http_) {
-        httpClose(http_);
+        cups_->httpClose(http_);
     }
 }
 
@@ -39,8 +46,9 @@ bool CupsConnection::Answers() const {
         return false;
     }
     // Any answer counts, an error status included (a server with no default printer).
-    ipp_t* response = cupsDoRequest(http_, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    ipp_t* response =
+        cups_->cupsDoRequest(http_, cups_->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     const bool answered = response != nullptr;
-    ippDelete(response);
+    cups_->ippDelete(response);
     return answered;
 }

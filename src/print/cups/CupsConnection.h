@@ -1,7 +1,8 @@
 #pragma once
 
+#include "CupsLibrary.h"
+
 #include <QString>
-#include <cups/cups.h>
 
 // One connection to the CUPS server this session uses (CUPS_SERVER, client.conf, else
 // the local socket), opened with short timeouts (3 s to connect, about 5 s a request to a
@@ -24,6 +25,7 @@ public:
     QString ServerName() const { return server_; }
 
 private:
+    const cupslib::Functions* cups_;
     http_t* http_ = nullptr;
     QString server_;
 };

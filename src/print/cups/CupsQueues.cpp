@@ -1,6 +1,7 @@
 #include "CupsQueues.h"
 
 #include "CupsConnection.h"
+#include "CupsLibrary.h"
 #include "PpdInputSlots.h"
 #include "core/Units.h"
 #include "print/pdf/PdfPagePrinter.h"
@@ -8,7 +9,6 @@
 #include <QSizeF>
 #include <algorithm>
 #include <array>
-#include <cups/cups.h>
 
 namespace CupsQueues {
 
@@ -26,21 +26,23 @@ double HundredthsToTwips(int hundredths) {
 // A driverless queue's margins: those of its default media, else the widest it supports (a
 // zero margin is borderless printing, used only when a job asks for it).
 std::optional<QMarginsF> IppMargins(http_t* http, cups_dest_t* dest) {
-    cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+    const cupslib::Functions& cups = cupslib::Loaded();
+    cups_dinfo_t* info = cups.cupsCopyDestInfo(http, dest);
     if (!info) {
         return std::nullopt;
     }
     std::optional<QMarginsF> margins;
-    if (ipp_attribute_t* col = cupsFindDestDefault(http, dest, info, "media-col")) {
-        margins = MediaColMargins(ippGetCollection(col, 0));
+    if (ipp_attribute_t* col = cups.cupsFindDestDefault(http, dest, info, "media-col")) {
+        margins = MediaColMargins(cups.ippGetCollection(col, 0));
     }
     if (!margins) {
         double sides[4] = {0, 0, 0, 0};
         bool any = false;
         for (std::size_t i = 0; i < kMarginNames.size(); ++i) {
-            ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, kMarginNames[i]);
-            for (int v = 0; supported && v < ippGetCount(supported); ++v) {
-                sides[i] = std::max(sides[i], HundredthsToTwips(ippGetInteger(supported, v)));
+            ipp_attribute_t* supported =
+                cups.cupsFindDestSupported(http, dest, info, kMarginNames[i]);
+            for (int v = 0; supported && v < cups.ippGetCount(supported); ++v) {
+                sides[i] = std::max(sides[i], HundredthsToTwips(cups.ippGetInteger(supported, v)));
                 any = true;
             }
         }
@@ -48,25 +50,26 @@ std::optional<QMarginsF> IppMargins(http_t* http, cups_dest_t* dest) {
             margins = QMarginsF(sides[0], sides[1], sides[2], sides[3]);
         }
     }
-    cupsFreeDestInfo(info);
+    cups.cupsFreeDestInfo(info);
     return margins;
 }
 
 QPageSize DefaultPaper(http_t* http, cups_dest_t* dest) {
+    const cupslib::Functions& cups = cupslib::Loaded();
     // The user's own choice first; cupsGetDestMediaDefault is not used, as it answered
     // Letter for an A4 printer.
-    if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options)) {
+    if (const char* chosen = cups.cupsGetOption("media", dest->num_options, dest->options)) {
         const QPageSize paper = PaperForMediaKeyword(QString::fromUtf8(chosen));
         if (paper.isValid()) {
             return paper;
         }
     }
     QPageSize paper;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
-        if (ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media")) {
-            paper = PaperForMediaKeyword(QString::fromUtf8(ippGetString(media, 0, nullptr)));
+    if (cups_dinfo_t* info = cups.cupsCopyDestInfo(http, dest)) {
+        if (ipp_attribute_t* media = cups.cupsFindDestDefault(http, dest, info, "media")) {
+            paper = PaperForMediaKeyword(QString::fromUtf8(cups.ippGetString(media, 0, nullptr)));
         }
-        cupsFreeDestInfo(info);
+        cups.cupsFreeDestInfo(info);
     }
     return paper.isValid() ? paper : QPageSize(QPageSize::Letter);
 }
@@ -89,8 +92,9 @@ void ReadPpdFacts(http_t* http, cups_dest_t* dest, CupsQueue& queue) {
 }
 
 QString DeviceUri(const cups_dest_t* dest) {
+    const cupslib::Functions& cups = cupslib::Loaded();
     for (const char* option : {"device-uri", "printer-uri-supported"}) {
-        if (const char* value = cupsGetOption(option, dest->num_options, dest->options)) {
+        if (const char* value = cups.cupsGetOption(option, dest->num_options, dest->options)) {
             return QString::fromUtf8(value);
         }
     }
@@ -100,14 +104,18 @@ QString DeviceUri(const cups_dest_t* dest) {
 } // namespace
 
 QPageSize PaperForMediaKeyword(const QString& keyword) {
+    if (!cupslib::Get()) {
+        return {};
+    }
+    const cupslib::Functions& cups = cupslib::Loaded();
     const QByteArray name = keyword.toUtf8();
     // PWG keywords from IPP, PPD names ("Letter") and legacy names ("a4") from lpoptions.
-    const pwg_media_t* media = pwgMediaForPWG(name.constData());
+    const pwg_media_t* media = cups.pwgMediaForPWG(name.constData());
     if (!media) {
-        media = pwgMediaForPPD(name.constData());
+        media = cups.pwgMediaForPPD(name.constData());
     }
     if (!media) {
-        media = pwgMediaForLegacy(name.constData());
+        media = cups.pwgMediaForLegacy(name.constData());
     }
     if (!media || media->width <= 0 || media->length <= 0) {
         return {};
@@ -118,6 +126,7 @@ QPageSize PaperForMediaKeyword(const QString& keyword) {
 }
 
 std::optional<QMarginsF> MediaColMargins(ipp_t* mediaCol) {
+    const cupslib::Functions& cups = cupslib::Loaded();
     if (!mediaCol) {
         return std::nullopt;
     }
@@ -125,8 +134,8 @@ std::optional<QMarginsF> MediaColMargins(ipp_t* mediaCol) {
     bool any = false;
     for (std::size_t i = 0; i < kMarginNames.size(); ++i) {
         if (ipp_attribute_t* margin =
-                ippFindAttribute(mediaCol, kMarginNames[i], IPP_TAG_INTEGER)) {
-            sides[i] = HundredthsToTwips(ippGetInteger(margin, 0));
+                cups.ippFindAttribute(mediaCol, kMarginNames[i], IPP_TAG_INTEGER)) {
+            sides[i] = HundredthsToTwips(cups.ippGetInteger(margin, 0));
             any = true;
         }
     }
@@ -145,12 +154,13 @@ std::optional<QRectF> PrintableOf(const CupsQueue& queue) {
 }
 
 QList<CupsQueue> Read(const CupsConnection& connection) {
+    const cupslib::Functions& cups = cupslib::Loaded();
     QList<CupsQueue> queues;
     if (!connection.IsOpen()) {
         return queues;
     }
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(connection.Http(), &dests);
+    const int count = cups.cupsGetDests2(connection.Http(), &dests);
     QString defaultName;
     for (int i = 0; i < count; ++i) {
         cups_dest_t* dest = &dests[i];
@@ -170,7 +180,7 @@ QList<CupsQueue> Read(const CupsConnection& connection) {
         }
         queues.append(queue);
     }
-    cupsFreeDests(count, dests);
+    cups.cupsFreeDests(count, dests);
     for (CupsQueue& queue : queues) {
         queue.isDefault = queue.name == defaultName;
     }

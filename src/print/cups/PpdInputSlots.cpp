@@ -1,8 +1,8 @@
 #include "PpdInputSlots.h"
 
+#include "CupsLibrary.h"
 #include "core/Units.h"
 
-#include <cups/ppd.h>
 #include <unistd.h>
 
 // The PPD calls are deprecated in libcups but remain the only source of the slots' names;
@@ -18,13 +18,14 @@ QString ChoiceText(const ppd_choice_t& choice) {
 }
 
 InputSlotList SlotsOf(ppd_file_t* ppd) {
+    const cupslib::Functions& cups = cupslib::Loaded();
     InputSlotList slots;
-    if (const ppd_option_t* option = ppdFindOption(ppd, "InputSlot")) {
+    if (const ppd_option_t* option = cups.ppdFindOption(ppd, "InputSlot")) {
         for (int i = 0; i < option->num_choices; ++i) {
             slots.choices.append(
                 {QString::fromUtf8(option->choices[i].choice), ChoiceText(option->choices[i])});
         }
-        if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, "InputSlot")) {
+        if (const ppd_choice_t* marked = cups.ppdFindMarkedChoice(ppd, "InputSlot")) {
             slots.defaultKeyword = QString::fromUtf8(marked->choice);
         }
     }
@@ -33,7 +34,8 @@ InputSlotList SlotsOf(ppd_file_t* ppd) {
 
 // ImageableArea gives the printable rectangle in points from the page's bottom-left corner.
 std::optional<QMarginsF> MarginsOf(ppd_file_t* ppd) {
-    const ppd_size_t* size = ppdPageSize(ppd, nullptr);
+    const cupslib::Functions& cups = cupslib::Loaded();
+    const ppd_size_t* size = cups.ppdPageSize(ppd, nullptr);
     if (!size || size->width <= 0 || size->length <= 0) {
         return std::nullopt;
     }
@@ -43,10 +45,11 @@ std::optional<QMarginsF> MarginsOf(ppd_file_t* ppd) {
 }
 
 ppd_file_t* OpenMarked(const char* path, int numOptions, cups_option_t* options) {
-    ppd_file_t* ppd = ppdOpenFile(path);
+    const cupslib::Functions& cups = cupslib::Loaded();
+    ppd_file_t* ppd = cups.ppdOpenFile(path);
     if (ppd) {
-        ppdMarkDefaults(ppd);
-        cupsMarkOptions(ppd, numOptions, options);
+        cups.ppdMarkDefaults(ppd);
+        cups.cupsMarkOptions(ppd, numOptions, options);
     }
     return ppd;
 }
@@ -54,10 +57,11 @@ ppd_file_t* OpenMarked(const char* path, int numOptions, cups_option_t* options)
 } // namespace
 
 PpdFacts ReadPpd(http_t* http, cups_dest_t* dest) {
+    const cupslib::Functions& cups = cupslib::Loaded();
     PpdFacts facts;
     char path[1024] = "";
     time_t modified = 0;
-    if (cupsGetPPD3(http, dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK) {
+    if (cups.cupsGetPPD3(http, dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK) {
         return facts;
     }
     ppd_file_t* ppd = OpenMarked(path, dest->num_options, dest->options);
@@ -67,18 +71,22 @@ PpdFacts ReadPpd(http_t* http, cups_dest_t* dest) {
     }
     facts.slots = SlotsOf(ppd);
     facts.margins = MarginsOf(ppd);
-    ppdClose(ppd);
+    cups.ppdClose(ppd);
     return facts;
 }
 
 std::optional<QMarginsF> PpdFileMargins(const QString& path, int numOptions,
                                         cups_option_t* options) {
+    if (!cupslib::Get()) {
+        return std::nullopt;
+    }
+    const cupslib::Functions& cups = cupslib::Loaded();
     ppd_file_t* ppd = OpenMarked(path.toLocal8Bit().constData(), numOptions, options);
     if (!ppd) {
         return std::nullopt;
     }
     const std::optional<QMarginsF> margins = MarginsOf(ppd);
-    ppdClose(ppd);
+    cups.ppdClose(ppd);
     return margins;
 }
 
