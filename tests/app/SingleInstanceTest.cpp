@@ -25,6 +25,12 @@
 #include <unistd.h>
 #include <vector>
 
+// Found by the test framework beside the type, for readable failures.
+void PrintTo(SingleInstance::Claim claim, std::ostream* out) {
+    static const char* const names[] = {"Listening", "RaisedOther", "OtherSilent", "Unavailable"};
+    *out << names[int(claim)];
+}
+
 namespace {
 
 const QByteArray kRequest(SingleInstance::kRequest);
@@ -266,6 +272,22 @@ TEST_P(SingleInstanceHolderTest, AHolderThatDoesNotAnswerIsSilentAndKeepsItsSock
     if (holder.joinable()) {
         holder.join();
     }
+    ::close(listening);
+}
+
+TEST_F(SingleInstanceTest, AHolderThatTakesNoMoreConnectionsIsSilentAndKeepsItsSocket) {
+    const int listening = BoundAt(Path(), true);
+    ASSERT_GE(listening, 0);
+    // A queue of one, taken: the next connect is refused for now, not for good.
+    ASSERT_EQ(::listen(listening, 0), 0);
+    const int waiting = ConnectTo(Path());
+    ASSERT_GE(waiting, 0);
+    const ino_t inode = StatOf(Path()).st_ino;
+
+    SingleInstance later(Path());
+    EXPECT_EQ(later.ClaimFolder(), SingleInstance::Claim::OtherSilent);
+    EXPECT_EQ(StatOf(Path()).st_ino, inode);
+    ::close(waiting);
     ::close(listening);
 }
 
