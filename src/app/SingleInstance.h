@@ -6,10 +6,10 @@
 #include <memory>
 
 // One window per data folder, as desktop programs do it: the first window listens on a
-// Unix-domain socket in the user's runtime folder, named after the data folder; a later start finds
-// it there, asks it to come to the front and ends. What arrives on the socket comes from outside:
-// only the one fixed request is acted on, anything else ends the connection. The socket is the
-// user's alone, and a connection from another user is ended unanswered.
+// Unix-domain socket in the user's runtime folder, named after the data folder; a later start
+// finds it there, asks it to come to the front and ends. What arrives on the socket comes from
+// outside: only the one fixed request is acted on, anything else ends the connection. The
+// socket is the user's alone, and a connection from another user is ended unanswered.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
