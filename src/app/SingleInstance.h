@@ -3,14 +3,13 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
-
-// One window per data folder, as desktop programs do it: the first window listens on a local
-// socket in the user's runtime folder, named after the data folder; a later start finds it
-// there, asks it to come to the front and ends. What arrives on the socket comes from
-// outside: only the one fixed request is acted on, anything else ends the connection.
+// One window per data folder, as desktop programs do it: the first window listens on a
+// Unix-domain socket in the user's runtime folder, named after the data folder; a later start
+// finds it there, asks it to come to the front and ends. What arrives on the socket comes from
+// outside: only the one fixed request is acted on, anything else ends the connection. The
+// socket is the user's alone, and a connection from another user is ended unanswered.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -38,9 +37,8 @@ Q_SIGNALS:
     void RaiseRequested();
 
 private:
-    void Accept();
-    void Read(QLocalSocket* socket);
+    class Server;
 
     QString path_;
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<Server> server_;
 };
