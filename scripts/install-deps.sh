@@ -16,7 +16,7 @@ PROGRAM_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   # the translations: Qt's LinguistTools for CMake, lupdate and lrelease
   qt6-tools-dev qt6-l10n-tools
-  libcups2-dev libcanberra-dev
+  libcups2-dev libcanberra-dev libfontconfig-dev
   # run: the fonts the jobs print with, the sound after printing, Qt's platform plugins
   # (X11 comes with Qt itself; Wayland desktops run it natively with qt6-wayland)
   fonts-liberation sound-theme-freedesktop qt6-qpa-plugins qt6-wayland

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FontWarmUp.h"
 #include "ListCommandRunner.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     SetApplicationNames();
+    const FontWarmUp fonts;
     QApplication app(argc, argv);
     Translations::Install(app);
 
