@@ -14,8 +14,9 @@
 #
 # Prints, per condition, the median and the shortest time to map of the program and of the
 # bare window, the ratio of the medians and of the shortest times (the shortest are the ones
-# least disturbed by other work on a shared machine), and the median time from SIGTERM to the
-# program's end.
+# least disturbed by other work on a shared machine), the median of a bare window that shows
+# one line of text and the program's ratio to it (the bare window never sets up its fonts,
+# which any window with text does), and the median time from SIGTERM to the program's end.
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -97,14 +98,15 @@ WIDTH="$(echo "$SIZE" | cut -d' ' -f2)"
 HEIGHT="$(echo "$SIZE" | cut -d' ' -f3)"
 python3 "$TIMER" -- "$BARE" "$WIDTH" "$HEIGHT" >/dev/null
 
-printf '%-10s %21s %21s %13s %9s\n' condition "plimbo median (min)" "bare median (min)" \
-  "ratio med/min" "exit"
+printf '%-10s %21s %21s %13s %15s %9s\n' condition "plimbo median (min)" "bare median (min)" \
+  "ratio med/min" "text med/ratio" "exit"
 run_condition() {
   local name=$1 server=$2 bus=$3 i line
   export CUPS_SERVER="$server"
   [ "$bus" = yes ] && start_bus
   : >"$WORK/program.times"
   : >"$WORK/bare.times"
+  : >"$WORK/text.times"
   : >"$WORK/exit.times"
   for i in $(seq "$RUNS"); do
     line="$(python3 "$TIMER" --settle 0.3 -- "$PROGRAM")" || fail "$name: the window did not map"
@@ -112,17 +114,21 @@ run_condition() {
     echo "$line" | cut -d' ' -f4 >>"$WORK/exit.times"
     line="$(python3 "$TIMER" -- "$BARE" "$WIDTH" "$HEIGHT")" || fail "$name: the bare window did not map"
     echo "$line" | cut -d' ' -f1 >>"$WORK/bare.times"
+    line="$(python3 "$TIMER" -- "$BARE" "$WIDTH" "$HEIGHT" text)" || fail "$name: the bare window with text did not map"
+    echo "$line" | cut -d' ' -f1 >>"$WORK/text.times"
   done
   [ "$bus" = yes ] && stop_bus
-  local program bare programMin bareMin exit
+  local program bare programMin bareMin text exit
   program="$(median <"$WORK/program.times")"
   bare="$(median <"$WORK/bare.times")"
   programMin="$(shortest <"$WORK/program.times")"
   bareMin="$(shortest <"$WORK/bare.times")"
+  text="$(median <"$WORK/text.times")"
   exit="$(median <"$WORK/exit.times")"
-  printf '%-10s %9s (%7s) ms %9s (%7s) ms %6.2f %6.2f %6s ms\n' "$name" "$program" "$programMin" \
-    "$bare" "$bareMin" "$(echo "$program $bare" | awk '{ print $1 / $2 }')" \
-    "$(echo "$programMin $bareMin" | awk '{ print $1 / $2 }')" "$exit"
+  printf '%-10s %9s (%7s) ms %9s (%7s) ms %6.2f %6.2f %7s %6.2f %6s ms\n' "$name" "$program" \
+    "$programMin" "$bare" "$bareMin" "$(echo "$program $bare" | awk '{ print $1 / $2 }')" \
+    "$(echo "$programMin $bareMin" | awk '{ print $1 / $2 }')" "$text" \
+    "$(echo "$program $text" | awk '{ print $1 / $2 }')" "$exit"
 }
 run_condition bus "$NO_CUPS" yes
 run_condition nocups "$NO_CUPS" no
