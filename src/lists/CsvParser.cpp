@@ -1,6 +1,7 @@
 #include "CsvParser.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace csv {
 
@@ -90,7 +91,7 @@ QList<Record> Parse(const QString& text, QChar separator) {
                 ++i;
                 plainStart = i + 1;
             }
-            records.append(record);
+            records.append(std::move(record));
             record = Record{};
             ++line;
             record.line = line;
@@ -108,7 +109,7 @@ QList<Record> Parse(const QString& text, QChar separator) {
     }
     if (recordOpen) {
         takeField(n);
-        records.append(record);
+        records.append(std::move(record));
     }
     return records;
 }
