@@ -1,5 +1,6 @@
 #include "RecordNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -10,32 +11,55 @@ QString FormatSingle(float value) {
     if (!std::isfinite(value) || value == 0.0f) {
         return QStringLiteral("0");
     }
-    // Scientific notation with six decimals rounds to seven significant digits; the digits
-    // are then placed around the point by hand, so no locale is involved.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value),
+    // Scientific notation with six decimals rounds to seven significant digits ("-d.ddddddeX");
+    // the digits are then placed around the point by hand, so no locale is involved. Built in
+    // buffers: the stores format every number of every record this way.
+    char scientific[32];
+    const auto result = std::to_chars(scientific, scientific + sizeof scientific, double(value),
                                       std::chars_format::scientific, 6);
-    const std::string scientific(buffer, result.ptr);
-    const bool negative = scientific.front() == '-';
-    const std::size_t first = negative ? 1 : 0;
-    std::string digits = scientific.substr(first, 1) + scientific.substr(first + 2, 6);
-    const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    const int point = exponent + 1; // digits before the decimal point
-    std::string plain;
-    if (point <= 0) {
-        plain = "0." + std::string(std::size_t(-point), '0') + digits;
-    } else if (std::size_t(point) >= digits.size()) {
-        plain = digits + std::string(std::size_t(point) - digits.size(), '0');
-    } else {
-        plain = digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
-    }
+    const char* mantissa = scientific;
+    const bool negative = *mantissa == '-';
     if (negative) {
-        plain.insert(plain.begin(), '-');
+        ++mantissa;
     }
-    return QString::fromLatin1(plain.data(), qsizetype(plain.size()));
+    char digits[7] = {mantissa[0], mantissa[2], mantissa[3], mantissa[4],
+                      mantissa[5], mantissa[6], mantissa[7]};
+    int count = 7;
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    const char* exponentText = std::find(mantissa, static_cast<const char*>(result.ptr), 'e') + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, result.ptr, exponent);
+    const int point = exponent + 1; // digits before the decimal point
+
+    // At most a sign, "0.", 45 zeros and 7 digits (a float's smallest), or 39 digits.
+    char plain[64];
+    int length = 0;
+    if (negative) {
+        plain[length++] = '-';
+    }
+    if (point <= 0) {
+        plain[length++] = '0';
+        plain[length++] = '.';
+        for (int i = 0; i < -point; ++i) {
+            plain[length++] = '0';
+        }
+        for (int i = 0; i < count; ++i) {
+            plain[length++] = digits[i];
+        }
+    } else {
+        for (int i = 0; i < std::max(point, count); ++i) {
+            if (i == point) {
+                plain[length++] = '.';
+            }
+            plain[length++] = i < count ? digits[i] : '0';
+        }
+    }
+    return QString::fromLatin1(plain, length);
 }
 
 std::optional<double> ParseDecimal(QStringView text) {
