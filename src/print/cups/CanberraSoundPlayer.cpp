@@ -23,15 +23,17 @@ namespace {
 
 const CanberraFunctions* LoadCanberra() {
     static const CanberraFunctions* const functions = []() -> const CanberraFunctions* {
-        // Kept loaded to the program's end: a sound plays on the library's own thread.
-        static QLibrary library(QStringLiteral("canberra"), 0);
+        // Never destroyed, and kept loaded to the program's end: a sound plays on the
+        // library's own thread, which may outlive the statics.
+        static QLibrary* const library = new QLibrary(QStringLiteral("canberra"), 0);
         static CanberraFunctions loaded;
         const bool complete =
-            library.load() && sharedlibrary::Resolve(library, "ca_context_create", loaded.create) &&
-            sharedlibrary::Resolve(library, "ca_context_change_props", loaded.changeProps) &&
-            sharedlibrary::Resolve(library, "ca_context_play", loaded.play) &&
-            sharedlibrary::Resolve(library, "ca_context_playing", loaded.playing) &&
-            sharedlibrary::Resolve(library, "ca_context_destroy", loaded.destroy);
+            library->load() &&
+            sharedlibrary::Resolve(*library, "ca_context_create", loaded.create) &&
+            sharedlibrary::Resolve(*library, "ca_context_change_props", loaded.changeProps) &&
+            sharedlibrary::Resolve(*library, "ca_context_play", loaded.play) &&
+            sharedlibrary::Resolve(*library, "ca_context_playing", loaded.playing) &&
+            sharedlibrary::Resolve(*library, "ca_context_destroy", loaded.destroy);
         return complete ? &loaded : nullptr;
     }();
     return functions;
