@@ -14,4 +14,7 @@ public:
     virtual void ShowInfo(const QString& message) = 0;
     // Question icon, Yes (the default) and No; returns kYes or kNo.
     virtual int AskYesNo(const QString& message) = 0;
+    // False for prompts that answer without anyone reading the message (a merge's silent
+    // reading): a caller with many questions may then leave them unworded.
+    virtual bool ReadsMessages() const { return true; }
 };

@@ -59,7 +59,7 @@ bool RecordFileLoad::Open() {
     }
     if (file.error() != QFileDevice::NoError) {
         // Going on could read nothing more, so one question is all the user gets.
-        Fail(file.errorString(), true);
+        Fail(Failure::Unreadable, true, file.errorString());
         declined_ = true;
         return false;
     }
@@ -80,7 +80,7 @@ void RecordFileLoad::OpenBytes(const QByteArray& bytes) {
 
 void RecordFileLoad::SkipVersion() {
     if (reader_.AtEnd()) {
-        Fail(QCoreApplication::translate("StoreMessages", "the file is empty"), true);
+        Fail(Failure::Empty, true);
         return;
     }
     QString version;
@@ -97,10 +97,40 @@ QString RecordFileLoad::AtLine(const QString& description) const {
         .arg(description, QString::number(reader_.ItemLine()));
 }
 
-void RecordFileLoad::Fail(const QString& description, bool nothingLeft) {
+QString RecordFileLoad::Describe(Failure failure, const QString& detail) const {
+    switch (failure) {
+    case Failure::Unreadable:
+        return detail;
+    case Failure::Empty:
+        return QCoreApplication::translate("StoreMessages", "the file is empty");
+    case Failure::EndsInsideLine:
+        return QCoreApplication::translate("StoreMessages", "the file ends inside a line");
+    case Failure::NoClosingQuote:
+        return AtLine(
+            QCoreApplication::translate("StoreMessages", "a quoted text has no closing quote"));
+    case Failure::TextAfterQuote:
+        return AtLine(QCoreApplication::translate("StoreMessages", "text follows a closing quote"));
+    case Failure::NotANumber:
+        //: %1 names a field of the data file, as the file format spells it.
+        return AtLine(
+            QCoreApplication::translate("StoreMessages", "%1 is not a number").arg(detail));
+    case Failure::OutOfRange:
+        //: %1 names a field of the data file, as the file format spells it.
+        return AtLine(
+            QCoreApplication::translate("StoreMessages", "%1 is out of range").arg(detail));
+    }
+    return detail;
+}
+
+void RecordFileLoad::Fail(Failure failure, bool nothingLeft, const QString& detail) {
     failed_ = true;
-    if (prompts_.AskYesNo(basStoreMessages::ReadErrorQuestion(path_, description)) !=
-        UserPrompts::kYes) {
+    // A damaged file answered Yes fails at nearly every item: its questions are worded only
+    // for prompts that show them.
+    const QString question =
+        prompts_.ReadsMessages()
+            ? basStoreMessages::ReadErrorQuestion(path_, Describe(failure, detail))
+            : QString();
+    if (prompts_.AskYesNo(question) != UserPrompts::kYes) {
         declined_ = true;
     }
     if (nothingLeft) {
@@ -116,16 +146,13 @@ bool RecordFileLoad::ReadItem(RecordReader::Item& item) {
     case RecordReader::Status::Ok:
         return true;
     case RecordReader::Status::EndOfText:
-        Fail(QCoreApplication::translate("StoreMessages", "the file ends inside a line"), true);
+        Fail(Failure::EndsInsideLine, true);
         return false;
     case RecordReader::Status::Unterminated:
-        Fail(AtLine(QCoreApplication::translate("StoreMessages",
-                                                "a quoted text has no closing quote")),
-             true);
+        Fail(Failure::NoClosingQuote, true);
         return false;
     case RecordReader::Status::TrailingText:
-        Fail(AtLine(QCoreApplication::translate("StoreMessages", "text follows a closing quote")),
-             false);
+        Fail(Failure::TextAfterQuote, false);
         return false;
     }
     return false;
@@ -135,7 +162,7 @@ bool RecordFileLoad::Text(QString& value) {
     RecordReader::Item item;
     const bool clean = ReadItem(item);
     if (clean || item.quoted) {
-        value = item.text;
+        value = item.text.toString();
     }
     return clean;
 }
@@ -147,15 +174,11 @@ bool RecordFileLoad::Single(float& value, const QString& field) {
     }
     const auto number = NumberOf(item);
     if (!number) {
-        //: %1 names a field of the data file, as the file format spells it.
-        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is not a number").arg(field)),
-             false);
+        Fail(Failure::NotANumber, false, field);
         return false;
     }
     if (std::abs(*number) > double(std::numeric_limits<float>::max())) {
-        //: %1 names a field of the data file, as the file format spells it.
-        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is out of range").arg(field)),
-             false);
+        Fail(Failure::OutOfRange, false, field);
         return false;
     }
     value = float(*number);
@@ -169,17 +192,13 @@ bool RecordFileLoad::Whole(qint16& value, const QString& field) {
     }
     const auto number = NumberOf(item);
     if (!number) {
-        //: %1 names a field of the data file, as the file format spells it.
-        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is not a number").arg(field)),
-             false);
+        Fail(Failure::NotANumber, false, field);
         return false;
     }
     // A fraction is rounded to the nearest whole number, ties to even.
     const double whole = std::nearbyint(*number);
     if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max()) {
-        //: %1 names a field of the data file, as the file format spells it.
-        Fail(AtLine(QCoreApplication::translate("StoreMessages", "%1 is out of range").arg(field)),
-             false);
+        Fail(Failure::OutOfRange, false, field);
         return false;
     }
     value = qint16(whole);

@@ -46,7 +46,18 @@ public:
 private:
     bool Going() const { return !declined_ && !exhausted_ && !cut_; }
     bool ReadItem(RecordReader::Item& item);
-    void Fail(const QString& description, bool nothingLeft);
+    enum class Failure {
+        Unreadable, // detail: the system's reason
+        Empty,
+        EndsInsideLine,
+        NoClosingQuote,
+        TextAfterQuote,
+        NotANumber, // detail: the field
+        OutOfRange, // detail: the field
+    };
+    void Fail(Failure failure, bool nothingLeft, const QString& detail = QString());
+    // What the read-error question says is wrong, at the item just read.
+    QString Describe(Failure failure, const QString& detail) const;
     QString AtLine(const QString& description) const;
 
     QString path_;

@@ -1,15 +1,18 @@
 #include "RecordNumbers.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
 
 namespace basRecordNumbers {
 
-QString FormatSingle(float value) {
+int FormatSingleInto(float value, SingleText& text) {
+    char* const plain = text.data();
     if (!std::isfinite(value) || value == 0.0f) {
-        return QStringLiteral("0");
+        plain[0] = '0';
+        return 1;
     }
     // Scientific notation with six decimals rounds to seven significant digits ("-d.ddddddeX");
     // the digits are then placed around the point by hand, so no locale is involved. Built in
@@ -28,16 +31,17 @@ QString FormatSingle(float value) {
     while (count > 1 && digits[count - 1] == '0') {
         --count;
     }
-    const char* exponentText = std::find(mantissa, static_cast<const char*>(result.ptr), 'e') + 1;
-    if (*exponentText == '+') {
-        ++exponentText;
-    }
+    // Then 'e', the exponent's sign and its digits.
+    const bool negativeExponent = mantissa[9] == '-';
     int exponent = 0;
-    std::from_chars(exponentText, result.ptr, exponent);
+    for (const char* digit = mantissa + 10; digit < result.ptr; ++digit) {
+        exponent = exponent * 10 + (*digit - '0');
+    }
+    if (negativeExponent) {
+        exponent = -exponent;
+    }
     const int point = exponent + 1; // digits before the decimal point
 
-    // At most a sign, "0.", 45 zeros and 7 digits (a float's smallest), or 39 digits.
-    char plain[64];
     int length = 0;
     if (negative) {
         plain[length++] = '-';
@@ -45,45 +49,56 @@ QString FormatSingle(float value) {
     if (point <= 0) {
         plain[length++] = '0';
         plain[length++] = '.';
-        for (int i = 0; i < -point; ++i) {
-            plain[length++] = '0';
-        }
-        for (int i = 0; i < count; ++i) {
-            plain[length++] = digits[i];
-        }
+        std::memset(plain + length, '0', std::size_t(-point));
+        length += -point;
+        std::memcpy(plain + length, digits, std::size_t(count));
+        length += count;
+    } else if (point >= count) {
+        std::memcpy(plain + length, digits, std::size_t(count));
+        length += count;
+        std::memset(plain + length, '0', std::size_t(point - count));
+        length += point - count;
     } else {
-        for (int i = 0; i < std::max(point, count); ++i) {
-            if (i == point) {
-                plain[length++] = '.';
-            }
-            plain[length++] = i < count ? digits[i] : '0';
-        }
+        std::memcpy(plain + length, digits, std::size_t(point));
+        length += point;
+        plain[length++] = '.';
+        std::memcpy(plain + length, digits + point, std::size_t(count - point));
+        length += count - point;
     }
-    return QString::fromLatin1(plain, length);
+    return length;
+}
+
+QString FormatSingle(float value) {
+    SingleText text;
+    return QString::fromLatin1(text.data(), FormatSingleInto(value, text));
 }
 
 std::optional<double> ParseDecimal(QStringView text) {
-    std::string ascii;
-    qsizetype i = 0;
     const qsizetype n = text.size();
-    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    // The number as ASCII for from_chars, at most one character longer than the text (a
+    // leading zero): on the stack unless it is longer than any number a data file writes.
+    QVarLengthArray<char, 64> buffer(n + 1);
+    char* const ascii = buffer.data();
+    qsizetype length = 0;
+    qsizetype i = 0;
+    auto isDigit = [&](qsizetype k) { return k < n && char16_t(text[k].unicode() - u'0') <= 9; };
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         if (text[i] == u'-') {
-            ascii += '-';
+            ascii[length++] = '-';
         }
         ++i;
     }
     int mantissaDigits = 0;
-    ascii += '0'; // so that ".5" reads as "0.5"
+    ascii[length++] = '0'; // so that ".5" reads as "0.5"
     while (isDigit(i)) {
-        ascii += char(text[i++].unicode());
+        ascii[length++] = char(text[i++].unicode());
         ++mantissaDigits;
     }
     if (i < n && text[i] == u'.') {
-        ascii += '.';
+        ascii[length++] = '.';
         ++i;
         while (isDigit(i)) {
-            ascii += char(text[i++].unicode());
+            ascii[length++] = char(text[i++].unicode());
             ++mantissaDigits;
         }
     }
@@ -91,24 +106,25 @@ std::optional<double> ParseDecimal(QStringView text) {
         return std::nullopt;
     }
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        ascii += 'e';
+        ascii[length++] = 'e';
         ++i;
         if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            ascii += char(text[i++].unicode());
+            ascii[length++] = char(text[i++].unicode());
         }
         if (!isDigit(i)) {
             return std::nullopt;
         }
         while (isDigit(i)) {
-            ascii += char(text[i++].unicode());
+            ascii[length++] = char(text[i++].unicode());
         }
     }
     if (i != n) {
         return std::nullopt;
     }
     double value = 0;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) {
+    const char* const end = ascii + length;
+    const auto result = std::from_chars(ascii, end, value);
+    if (result.ec != std::errc() || result.ptr != end) {
         return std::nullopt;
     }
     return value;

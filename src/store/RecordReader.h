@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Reads the items of a data file one by one. Items are separated by a comma or a line end
 // (CR LF, or a lone CR or LF); spaces and tabs before an item are skipped. An item that
@@ -17,8 +18,9 @@ public:
         TrailingText, // text between a closing quote and the separator: skipped, item kept
     };
 
+    // The text is a view into the reader's own text: valid while the reader lives.
     struct Item {
-        QString text;
+        QStringView text;
         bool quoted = false;
     };
 

@@ -12,13 +12,18 @@ void RecordWriter::Separate() {
 void RecordWriter::Text(const QString& text) {
     Separate();
     text_ += u'"';
-    text_ += QString(text).replace(u'"', u'~');
+    if (text.contains(u'"')) {
+        text_ += QString(text).replace(u'"', u'~');
+    } else {
+        text_ += text;
+    }
     text_ += u'"';
 }
 
 void RecordWriter::Single(float value) {
     Separate();
-    text_ += basRecordNumbers::FormatSingle(value);
+    basRecordNumbers::SingleText number;
+    text_ += QLatin1StringView(number.data(), basRecordNumbers::FormatSingleInto(value, number));
 }
 
 void RecordWriter::Whole(qint16 value) {

@@ -67,6 +67,7 @@ class SilentPrompts : public UserPrompts {
 public:
     void ShowInfo(const QString&) override {}
     int AskYesNo(const QString&) override { return kNo; }
+    bool ReadsMessages() const override { return false; }
 };
 
 namespace basStoreSync {

@@ -23,22 +23,6 @@ inline void StartQt() {
     (void)app;
 }
 
-// Answers every question the same way and counts them.
-class FixedPrompts : public UserPrompts {
-public:
-    explicit FixedPrompts(int answer) : answer_(answer) {}
-    void ShowInfo(const QString&) override { ++infos; }
-    int AskYesNo(const QString&) override {
-        ++questions;
-        return answer_;
-    }
-    int infos = 0;
-    int questions = 0;
-
-private:
-    int answer_;
-};
-
 [[noreturn]] inline void Fail(const char* what, const char* file, int line) {
     std::fprintf(stderr, "fuzz property broken at %s:%d: %s\n", file, line, what);
     std::abort();
@@ -52,3 +36,33 @@ private:
             ::fuzz::Fail(#condition, __FILE__, __LINE__);                                          \
         }                                                                                          \
     } while (false)
+
+namespace fuzz {
+
+// Answers every question the same way and counts them. The first questions are read: each
+// must say something, and wording them keeps the message code under the fuzzer. Later ones
+// are answered unread, as a silent reading's are, so that a damaged input answered Yes,
+// which asks at nearly every item, does not spend its run on texts nothing checks.
+class FixedPrompts : public UserPrompts {
+public:
+    static constexpr int kQuestionsRead = 4;
+
+    explicit FixedPrompts(int answer) : answer_(answer) {}
+    void ShowInfo(const QString& message) override {
+        FUZZ_CHECK(!message.isEmpty());
+        ++infos;
+    }
+    int AskYesNo(const QString& message) override {
+        FUZZ_CHECK(!ReadsMessages() || !message.isEmpty());
+        ++questions;
+        return answer_;
+    }
+    bool ReadsMessages() const override { return questions < kQuestionsRead; }
+    int infos = 0;
+    int questions = 0;
+
+private:
+    int answer_;
+};
+
+} // namespace fuzz

@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 
 // One input through one store, in memory: the store reads the bytes as its load reads a
 // file's (LoadBytes), and a save is judged by what it would write (PlannedWrite); the file
@@ -40,7 +42,14 @@ namespace fuzz {
 constexpr float kInexactFrom = 8.0e9f;
 
 inline bool SameWrittenNumber(float a, float b) {
-    return basRecordNumbers::FormatSingle(a) == basRecordNumbers::FormatSingle(b) ||
+    if (std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b)) {
+        return true; // the very same float: the same text
+    }
+    basRecordNumbers::SingleText textA;
+    basRecordNumbers::SingleText textB;
+    const int lengthA = basRecordNumbers::FormatSingleInto(a, textA);
+    const int lengthB = basRecordNumbers::FormatSingleInto(b, textB);
+    return std::string_view(textA.data(), lengthA) == std::string_view(textB.data(), lengthB) ||
            (std::fabs(a) >= kInexactFrom &&
             std::fabs(double(a) - double(b)) <= 1e-6 * std::fabs(double(a)));
 }

@@ -128,7 +128,7 @@ TEST(RecordReaderTest, ReportsTheLineOfTheLastItem) {
     const int expected[] = {1, 2, 2, 3, 4, 4, 5};
     for (int line : expected) {
         reader.Read(item);
-        EXPECT_EQ(reader.ItemLine(), line) << item.text.toStdString();
+        EXPECT_EQ(reader.ItemLine(), line) << item.text.toString().toStdString();
     }
 }
 
