@@ -227,6 +227,38 @@ TEST_F(EnvelopeStoreTest, AnsweringYesAlwaysReachesTheEnd) {
     }
 }
 
+// Prompts that answer some questions without reading them get those unworded; nothing else
+// changes: the same questions asked, the same records read, and the ones read later still
+// name the right lines.
+TEST_F(EnvelopeStoreTest, QuestionsAnsweredUnreadChangeOnlyTheirWording) {
+    class ReadingFrom : public FakeUserPrompts {
+    public:
+        explicit ReadingFrom(qsizetype first) : first_(first) {}
+        bool ReadsMessages() const override { return questions.size() >= first_; }
+
+    private:
+        qsizetype first_;
+    };
+    const QByteArray bytes = "\"2.1\"\r\n\"A\",x,1,1,1,1,1\r\n\"B\",1,y,1,1,1,1\r\n\r\n"
+                             "\"C\",1,1,1,1,1,z\r\n\"D\"q,1,1,1,1,1,1\r\n\"E\",1,1,1,1,1,1e99\r\n";
+    ReadingFrom always(0);
+    basEnvelope reading(Path(), always);
+    reading.LoadEnvelopeTypesFromBytes(bytes);
+    ASSERT_EQ(always.questions.size(), 5);
+    EXPECT_EQ(always.questions[2], Question(Path(), "ReturnTop is not a number (line 5)"));
+    EXPECT_EQ(always.questions[4], Question(Path(), "ReturnTop is out of range (line 7)"));
+
+    ReadingFrom late(3);
+    basEnvelope unread(Path(), late);
+    unread.LoadEnvelopeTypesFromBytes(bytes);
+    EXPECT_EQ(late.questions.mid(0, 3), QStringList(3, QString()));
+    EXPECT_EQ(late.questions.mid(3), always.questions.mid(3));
+    ASSERT_EQ(unread.EnvelopeTypes().size(), reading.EnvelopeTypes().size());
+    for (qsizetype i = 1; i < reading.EnvelopeTypes().size(); ++i) {
+        EXPECT_TRUE(unread.EnvelopeTypes()[i] == reading.EnvelopeTypes()[i]) << i;
+    }
+}
+
 TEST_F(EnvelopeStoreTest, FileThatCannotBeReadIsAskedAboutOnce) {
     QString path = Path();
     WriteBytes(path, "\"2.1\"\r\n\"A\",1,2,3,4,5,6\r\n");
