@@ -136,6 +136,8 @@ template <class Record> void TypeStore<Record>::LoadFrom(RecordFileLoad& load, b
     if (opened) {
         QList<Record> records;
         ReadRecords(load, prompts_, records);
+        slots_.reserve(records.size() + 1);
+        synced_.reserve(records.size() + 1);
         for (const Record& record : records) {
             slots_.append(record);
             synced_.append(record);
