@@ -2,8 +2,10 @@
 
 namespace {
 
+// Spaces and tabs sort before every other character an item usually holds, so most
+// characters are told from them by a single comparison.
 bool IsSpace(QChar c) {
-    return c == u' ' || c == u'\t';
+    return c.unicode() <= u' ' && (c == u' ' || c == u'\t');
 }
 
 bool IsLineEnd(QChar c) {
