@@ -527,7 +527,10 @@ bool LooksLikeAddressHeader(const QString& text) {
 }
 
 AddressList Read(const QString& text, const QString& homeCountry) {
-    const QList<csv::Record> records = csv::Parse(text, csv::DetectSeparator(text));
+    return FromRecords(csv::Parse(text, csv::DetectSeparator(text)), homeCountry);
+}
+
+AddressList FromRecords(const QList<csv::Record>& records, const QString& homeCountry) {
     if (records.isEmpty()) {
         throw ListParseError{1, QCoreApplication::translate("AddressList", "the file is empty")};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressList.h"
+#include "CsvParser.h"
 
 #include <QString>
 
@@ -20,5 +21,10 @@ bool LooksLikeAddressHeader(const QString& text);
 // Throws ListParseError: an unclosed quote, or a header naming no address column (the
 // message lists the columns found). homeCountry: the sender's (see AddressLayout.h).
 AddressList Read(const QString& text, const QString& homeCountry = QStringLiteral("US"));
+
+// Read's work on records already parsed (csv::Parse with csv::DetectSeparator), for a
+// caller that needs them too. Throws ListParseError as Read does.
+AddressList FromRecords(const QList<csv::Record>& records,
+                        const QString& homeCountry = QStringLiteral("US"));
 
 } // namespace csvaddresses

@@ -16,15 +16,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The text is parsed once, as csvaddresses::Read parses it, for the reading and the checks.
     AddressList list;
+    QList<csv::Record> records;
     try {
-        list = csvaddresses::Read(text);
+        records = csv::Parse(text, csv::DetectSeparator(text));
+        list = csvaddresses::FromRecords(records);
     } catch (const ListParseError& error) {
         FUZZ_CHECK(error.line >= 1 && !error.message.isEmpty());
         return 0;
     }
     fuzz::CheckAddresses(list, true); // controls are taken out above this reader
-    const QList<csv::Record> records = csv::Parse(text, csv::DetectSeparator(text));
     FUZZ_CHECK(!records.isEmpty());
     qsizetype rows = 0;
     for (qsizetype i = 1; i < records.size(); ++i) {
